@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game, and runs the whole test suite:
+# the normal build, the sanitizer build (ASan + UBSan), and each fuzz target briefly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHV_SANITIZE=ON -DHV_RESOURCES=OFF \
+  -DHV_RESOURCE_DIR="$PWD/build/resources/out" >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+if ls fuzz/*.cpp >/dev/null 2>&1; then
+  CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DHV_FUZZ=ON -DHV_RESOURCES=OFF -DHV_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j"$jobs"
+  for src in fuzz/*.cpp; do
+    name=$(basename "$src" .cpp)
+    corpus=fuzz/corpus/$name
+    mkdir -p "build-fuzz/corpus/$name"
+    echo "fuzzing $name"
+    build-fuzz/fuzz/"$name" -max_total_time=20 -rss_limit_mb=2048 "build-fuzz/corpus/$name" \
+      $( [ -d "$corpus" ] && echo "$corpus" ) >/dev/null 2>"build-fuzz/$name.log" ||
+      { tail -n 40 "build-fuzz/$name.log"; exit 1; }
+  done
+fi
+echo "all tests passed"
