@@ -3,8 +3,8 @@
 #include <utility>
 
 ResultExpGauge::ResultExpGauge(int startExp, int startLevel, int finalExp, int finalLevel,
-                               Threshold threshold)
-    : threshold(std::move(threshold)),
+                               Threshold thresholdOf)
+    : threshold(std::move(thresholdOf)),
       shownExp(startExp),
       shownLevel(startLevel),
       finalExp(finalExp),

@@ -70,6 +70,19 @@ ResultLogic::Outcome ResultLogic::apply(int score, bool stageClear) {
   return outcome;
 }
 
+ranking::NtScore ResultLogic::scoreRecord(int score) {
+  GameData* data = GameData::getInstance();
+  ranking::NtScore record;
+  record.id = data->getUUID();
+  record.name = data->getUserName();
+  record.stage = data->getStage();
+  record.dif = data->getDifficult();
+  record.score = score;
+  record.pid = data->getPlayer();
+  record.sid = data->getSupport();
+  return record;
+}
+
 void ResultLogic::applyClear(Outcome& outcome) {
   GameData* data = GameData::getInstance();
   const Util::STAGE stage = data->getStage();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Util.h"
+#include "ranking/NtScore.h"
 
 class ResultLogic {
  public:
@@ -25,6 +26,8 @@ class ResultLogic {
 
   // Applies a run of the given score to the current character, stage and difficulty.
   static Outcome apply(int score, bool stageClear);
+  // The score upload of the run: stored identity, current choices and the score as it is.
+  static ranking::NtScore scoreRecord(int score);
   // The whole equipment a character gets with its new attack; its name in the message.
   static Equipment newAttack(Util::PLAYER player);
   static std::string characterName(Util::PLAYER player);

@@ -12,14 +12,14 @@ int threshold(int level) {
   return GameData::getInstance()->getExpForLv(level);
 }
 
-struct Run {
+struct GaugeRun {
   int frames = 0;
   std::vector<int> levelUpFrames;
   std::vector<int> finalLevelFrames;
 };
 
-Run runToEnd(ResultExpGauge& gauge) {
-  Run run;
+GaugeRun runToEnd(ResultExpGauge& gauge) {
+  GaugeRun run;
   while (!gauge.isDone() && run.frames < 10000) {
     const auto step = gauge.step();
     ++run.frames;
@@ -41,7 +41,7 @@ TEST(ResultExpGauge, CountsUpToTheFinalValueAndLevel) {
   };
   for (const auto& c : cases) {
     ResultExpGauge gauge(c.startExp, c.startLevel, c.finalExp, c.finalLevel, threshold);
-    const Run run = runToEnd(gauge);
+    const GaugeRun run = runToEnd(gauge);
     ASSERT_TRUE(gauge.isDone()) << c.finalExp;
     EXPECT_EQ(gauge.getShownExp(), c.finalExp);
     EXPECT_EQ(gauge.getShownLevel(), c.finalLevel) << c.startExp << " -> " << c.finalExp;
