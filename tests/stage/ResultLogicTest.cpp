@@ -149,8 +149,8 @@ TEST_F(ResultLogicTest, TheScoreRecordIsPostedEvenForScoreZeroAndAnEmptyName) {
   auto* transport = fake.get();
   eng::HttpClient::getInstance()->setTransport(std::move(fake));
   data->setUserName("");
-  data->setDifficult(Util::DIFFICULT_GOD);
   data->setStage(Util::STAGE_2);
+  data->setDifficult(Util::DIFFICULT_GOD);
   data->setPlayer(Util::PLAYER_ERI);
   data->setSupport(Util::PLAYER_NAR);
 
