@@ -1,5 +1,3 @@
-#include "stage/ResultLogic.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/Log.h"
 #include "foundation/GameData.h"
 #include "ranking/NetworkData.h"
+#include "stage/ResultLogic.h"
 #include "support/TempSaveData.h"
 
 namespace {
