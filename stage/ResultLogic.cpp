@@ -31,7 +31,7 @@ constexpr int kClearsForThirdCharacter = 9;
 
 }  // namespace
 
-ResultLogic::Outcome ResultLogic::apply(int score, bool stageClear) {
+ResultLogic::Outcome ResultLogic::apply(int score, bool stageClear, const Analytics& analytics) {
   GameData* data = GameData::getInstance();
   const Util::PLAYER player = data->getPlayer();
   Outcome outcome;
@@ -49,7 +49,7 @@ ResultLogic::Outcome ResultLogic::apply(int score, bool stageClear) {
   if (level1 > level0) {
     eng::logf(kTag, "プレイヤー LvUp");
     if (player >= 0 && player < kAnalyticsCharacters) {
-      AppPlatform::SendEvent("lvlup", data->getPlayerString(player), Common::to_string(level1));
+      sendEvent(analytics, "lvlup", data->getPlayerString(player), Common::to_string(level1));
     }
   }
   for (int i = 0; i < kSlots; ++i) {
@@ -65,8 +65,12 @@ ResultLogic::Outcome ResultLogic::apply(int score, bool stageClear) {
     outcome.messages.push_back(characterName(player) + "が新しい攻撃を習得しました！");
   }
 
-  if (stageClear) applyClear(outcome);
-  AppPlatform::SendAppView("result");
+  if (stageClear) applyClear(outcome, analytics);
+  if (analytics.view) {
+    analytics.view("result");
+  } else {
+    AppPlatform::SendAppView("result");
+  }
   return outcome;
 }
 
@@ -83,13 +87,22 @@ ranking::NtScore ResultLogic::scoreRecord(int score) {
   return record;
 }
 
-void ResultLogic::applyClear(Outcome& outcome) {
+void ResultLogic::sendEvent(const Analytics& analytics, const std::string& category,
+                            const std::string& action, const std::string& label) {
+  if (analytics.event) {
+    analytics.event(category, action, label);
+  } else {
+    AppPlatform::SendEvent(category, action, label);
+  }
+}
+
+void ResultLogic::applyClear(Outcome& outcome, const Analytics& analytics) {
   GameData* data = GameData::getInstance();
   const Util::STAGE stage = data->getStage();
   const Util::DIFFICULT dif = data->getDifficult();
   // A stage or difficulty outside the game's range matches no rule: no event, count or unlock.
   if (!Util::isStage(stage) || !Util::isDifficult(dif)) return;
-  AppPlatform::SendEvent(data->getStageString(stage), "clear", data->getDifficultString(dif));
+  sendEvent(analytics, data->getStageString(stage), "clear", data->getDifficultString(dif));
   data->addStageClear(stage, dif);
 
   const Util::DIFFICULT_UNLOCK unlock = data->getStageDifficultUnlock(stage);

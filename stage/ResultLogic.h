@@ -5,6 +5,7 @@
 // result screen's rules can be exercised on their own. Owns nothing.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,17 @@ class ResultLogic {
     int oldSupPercent = 0;              // support percent before the run
   };
 
+  // Where the analytics go; empty functions mean the app's Java side (AppPlatform).
+  struct Analytics {
+    std::function<void(const std::string&, const std::string&, const std::string&)> event;
+    std::function<void(const std::string&)> view;
+  };
+
   static constexpr int kSlots = 3;
   using Equipment = std::array<Util::BULLET_TYPE, kSlots>;
 
   // Applies a run of the given score to the current character, stage and difficulty.
-  static Outcome apply(int score, bool stageClear);
+  static Outcome apply(int score, bool stageClear, const Analytics& analytics = {});
   // The score upload of the run: stored identity, current choices and the score as it is.
   static ranking::NtScore scoreRecord(int score);
   // The whole equipment a character gets with its new attack; its name in the message.
@@ -34,5 +41,7 @@ class ResultLogic {
 
  private:
   static std::array<int, kSlots> slotLevels(Util::PLAYER player);
-  static void applyClear(Outcome& outcome);
+  static void applyClear(Outcome& outcome, const Analytics& analytics);
+  static void sendEvent(const Analytics& analytics, const std::string& category,
+                        const std::string& action, const std::string& label);
 };

@@ -143,6 +143,42 @@ TEST_F(ResultLogicTest, ExperienceAndSupportStartValuesAreTheOnesBeforeTheRun) {
   EXPECT_EQ(data->getSupPercent(), before + 15);
 }
 
+// Collects the analytics the result logic sends.
+struct Recorded {
+  std::vector<std::string> lines;
+  ResultLogic::Analytics sink() {
+    return {[this](const std::string& a, const std::string& b, const std::string& c) {
+              lines.push_back(a + " " + b + " " + c);
+            },
+            [this](const std::string& view) { lines.push_back("view " + view); }};
+  }
+};
+
+TEST_F(ResultLogicTest, LevelUpEventsOnlyForTheFourPlayableCharacters) {
+  const char* words[] = {"nar", "eri", "luc", "mik", "ox", "gav"};
+  for (int p = 0; p < Util::PLAYER_COUNT; ++p) {
+    data->setPlayer(static_cast<Util::PLAYER>(p));
+    Recorded recorded;
+    ResultLogic::apply(2500, false, recorded.sink());  // level 1 to level 3
+    std::vector<std::string> expected;
+    if (p < 4) expected.push_back(std::string("lvlup ") + words[p] + " 3");
+    expected.push_back("view result");
+    EXPECT_EQ(recorded.lines, expected) << p;
+  }
+}
+
+TEST_F(ResultLogicTest, AClearSendsItsEventBeforeTheScreenView) {
+  data->setStage(Util::STAGE_3);
+  data->setDifficult(Util::DIFFICULT_HELL);
+  Recorded recorded;
+  ResultLogic::apply(10, true, recorded.sink());
+  EXPECT_EQ(recorded.lines, (std::vector<std::string>{"stage3 clear hell", "view result"}));
+
+  Recorded lost;
+  ResultLogic::apply(10, false, lost.sink());
+  EXPECT_EQ(lost.lines, std::vector<std::string>{"view result"});
+}
+
 TEST_F(ResultLogicTest, TheScoreRecordIsPostedEvenForScoreZeroAndAnEmptyName) {
   auto fake = std::make_unique<eng::FakeHttpTransport>();
   auto* transport = fake.get();
