@@ -1,0 +1,12 @@
+#pragma once
+
+#include "stage/actors/SupPlayer.h"
+
+// Support character 1: its picture strip and the dispatch from its equipped values.
+class SupPlayer01 : public SupPlayer {
+ public:
+  static SupPlayer01* create(eng::Vec2 position, StageScene* scene);
+  bool init(eng::Vec2 position, StageScene* scene);
+
+  void attack() override;
+};
