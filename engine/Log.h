@@ -1,5 +1,5 @@
-// Debug log of the engine and the game: printf-style lines with a tag and a level, written as
-// UTF-8 to standard error. LogCapture lets a test collect the lines written while it is alive.
+// Debug log of the engine and the game: printf-style lines with a tag, written to standard error.
+// LogCapture lets a test collect the lines written while it is alive; the log owns nothing else.
 #pragma once
 
 #include <string>
@@ -7,22 +7,15 @@
 
 namespace eng {
 
-enum class LogLevel { Debug, Info, Warning, Error };
-
-// Writes one line "[D] tag: message" to standard error at debug level. Safe from any thread.
+// Writes one line "tag: message" (UTF-8) to standard error. Safe from any thread.
 void logf(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-// The same at a chosen level.
-void logAt(LogLevel level, const char* tag, const char* fmt, ...)
-    __attribute__((format(printf, 3, 4)));
 
 struct LogLine {
-  LogLevel level = LogLevel::Debug;
   std::string tag;
   std::string message;
 };
 
 // Collects every line logged between its construction and destruction (captures may nest).
-// Lines still go to standard error only when alsoPrint is set.
 class LogCapture {
  public:
   explicit LogCapture(bool alsoPrint = false);
@@ -36,8 +29,8 @@ class LogCapture {
   bool contains(const std::string& text) const;
   void clear();
 
-  // Used by the log functions; not for callers.
-  static void dispatch(LogLevel level, const char* tag, const std::string& message);
+  // Used by logf; not for callers.
+  static void dispatch(const char* tag, const std::string& message);
 
  private:
   bool alsoPrint;
