@@ -47,6 +47,8 @@ SdlAudio::~SdlAudio() {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // SDL's own bookkeeping is freed only by SDL_Quit; do it when nobody else uses SDL.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 Mix_Music* SdlAudio::loadMusic(const std::string& file) {
