@@ -76,7 +76,11 @@ Mix_Chunk* SdlAudio::loadChunk(const std::string& file) {
     logf(kTag, "sound effect not found: %s", file.c_str());
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // The stream is closed here: the mixer leaks a stream it was asked to close when the data is
+  // not audio.
+  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+  if (stream) SDL_RWclose(stream);
   if (!chunk) {
     logf(kTag, "cannot load sound effect %s: %s", file.c_str(), Mix_GetError());
     return nullptr;
