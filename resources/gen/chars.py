@@ -179,13 +179,14 @@ def strip(name):
     return out
 
 
-def bust(num, w, h, expr=0):
-    """Head-and-shoulders portrait at w x h pixels (faces, icons, story faces)."""
+def bust(num, w, h, expr=0, head_y=None):
+    """Head-and-shoulders portrait at w x h pixels (faces, icons, story faces);
+    head_y is the head's centre row (default: as low as the shoulders allow)."""
     c = CHARS[num] if num in CHARS else None
     img = pix.canvas(w, h)
     cx = w / 2
     r = w * 0.3
-    hy = h - w * 0.5 - (h - w) * 0.55  # head centre
+    hy = head_y if head_y is not None else h - w * 0.5 - (h - w) * 0.55
     coat = c["coat"] if c else "grey2"
     coat2 = c["coat2"] if c else "ink2"
     hair = c["hair"] if c else "grey2"
@@ -270,8 +271,9 @@ def face(num):
 
 
 def story_face(num):
-    """360 x 480 story portrait standing behind the message window."""
-    return pix.up(bust(num, 60, 80, expr=1), 6)
+    """360 x 480 story portrait standing behind the message window, which
+    covers roughly its lower third: the head sits high."""
+    return pix.up(bust(num, 60, 80, expr=1, head_y=27), 6)
 
 
 def unknown_face():

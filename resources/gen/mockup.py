@@ -135,9 +135,26 @@ def select(root):
     return s.img
 
 
+def story(root):
+    s = Screen(root)
+    s.place(s.pic("back", "back_forest.png"), 320, 1136, 0.5, 1)
+    mw = s.pic("adv", "adv_message_window.png")
+    s.place(s.pic("adv", "adv_face_700.png"), 2 * mw.width / 3, mw.height / 2 + 2 * mw.height / 3)
+    s.place(mw, 320, mw.height / 2)
+    pw = s.pic("adv", "adv_place_window.png")
+    s.place(pw, pw.width / 2, 1136 - pw.height)
+    s.place(s.pic("adv", "adv_btn_skp.png"), mw.width - 120, mw.height - 140)
+    lines = ["しずかすぎる……。", "鳥の声がひとつも", "しないよ。"]
+    for i, text in enumerate(lines):
+        pix.draw_text(s.img, text, 34, 60, 1136 - (mw.height - 220) + i * 49, "white", None, anchor="lt")
+    pix.draw_text(s.img, "ナル", 30, 40, 1136 - (mw.height - 160), "white", None, anchor="lb")
+    pix.draw_text(s.img, "静かな森", 30, 50, 1136 - (1136 - pw.height * 1.5), "white", None, anchor="lb")
+    return s.img
+
+
 def all_mockups(root, path):
-    out = Image.new("RGBA", (640 * 3 + 40, 1136), (40, 40, 48, 255))
-    for i, make in enumerate((stage, title, select)):
+    out = Image.new("RGBA", (660 * 4, 1136), (40, 40, 48, 255))
+    for i, make in enumerate((stage, title, select, story)):
         out.alpha_composite(make(root), (i * 660, 0))
     out.convert("RGB").save(path)
     return path

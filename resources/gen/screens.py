@@ -25,6 +25,27 @@ def backdrop(seed, top, bottom, flakes=140):
     return ui.snow_sky(640, 1136, seed, top=top, bottom=bottom, flakes=flakes)
 
 
+def title_backdrop():
+    """The title page: night sky, the old castle on its hill and the town's lights."""
+    img = backdrop(3, "night", "purple2", flakes=220)
+    s = pix.canvas(160, 284)
+    pix.disc(s, 120, 110, 9, "snow")
+    pix.disc(s, 124, 107, 8, rgba(pix.mix("night", "purple2", 0.45)))
+    hill = [(0, 200), (30, 178), (60, 168), (90, 170), (120, 182), (159, 196), (159, 284), (0, 284)]
+    pix.poly(s, hill, pix.shade("purple2", 0.55))
+    pix.rect(s, 60, 140, 96, 170, "ink")
+    for x in (56, 72, 92):
+        pix.rect(s, x, 126, x + 8, 170, "ink")
+        pix.poly(s, [(x - 2, 126), (x + 4, 110), (x + 10, 126)], "ink2")
+        pix.rect(s, x + 3, 134, x + 4, 137, "red")
+    r = pix.rng(33)
+    for _ in range(40):
+        x, y = r.randrange(0, 160), r.randrange(200, 240)
+        pix.put(s, x, y, "gold")
+    img.alpha_composite(pix.up(s, 4))
+    return img
+
+
 def card(w, h, text, base, pressed, sub=None):
     """A flip card (title and start buttons): a tall panel whose caption sits
     in its upper part."""
@@ -450,7 +471,7 @@ def pictures():
     t["ranking_name_window.png"] = lambda: _name_window()
     t["ranking_name_edit.png"] = lambda: text_field(440, 80)
     # title
-    t["title_bg.png"] = lambda: backdrop(3, "night", "purple2", flakes=220)
+    t["title_bg.png"] = title_backdrop
     t["logo.png"] = logo
     t["splash.png"] = splash
     t["title_btn_free.png"] = lambda: free_card(False)
@@ -468,11 +489,16 @@ def _boss_back():
 
 
 def _message_window():
-    img = ui.frame(640, 340, rgba("navy", 225), edge="ink", radius=3)
-    inner = ui.frame(624, 324, rgba("night", 0), edge="ice2", radius=2)
+    """640 x 400: the window puts the name 160 points under its top edge and
+    three lines of 34-point text from 220 under it, the skip button 140 under
+    its top right and the wait mark near its lower right."""
+    w, h = 640, 400
+    img = ui.frame(w, h, rgba("navy", 225), edge="ink", radius=3)
+    inner = ui.frame(w - 16, h - 16, rgba("night", 0), edge="ice2", radius=2)
     img.alpha_composite(inner, (8, 8))
-    plate = ui.frame(260, 52, "ice2", radius=2)
-    img.alpha_composite(plate, (24, 340 - 180 - 46))
+    plate = ui.frame(260, 56, "ice2", radius=2)
+    img.alpha_composite(plate, (24, 110))
+    pix.rect(img, 28, 176, w - 28, 179, rgba("ice2", 160))
     return img
 
 
