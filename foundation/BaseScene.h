@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/KeyCode.h"
 #include "engine/Layer.h"
 
 namespace eng {
-enum class KeyCode;
 class Event;
 }  // namespace eng
 
