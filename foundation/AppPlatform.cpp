@@ -1,5 +1,6 @@
 #include "foundation/AppPlatform.h"
 
+#include "engine/DeviceId.h"
 #include "engine/Jni.h"
 #include "engine/Log.h"
 
@@ -95,9 +96,11 @@ void AppPlatform::Dispatch() {
   clearException(m.env(), m.getName());
 }
 
+// Without the Java method (the desktop launcher) the host's own identifier stands in, so that
+// a later launch is never taken for the first.
 std::string AppPlatform::getUUID() {
   ActivityMethod m("getUUID", "()Ljava/lang/String;");
-  if (!m.isFound()) return "";
+  if (!m.isFound()) return eng::DeviceId::get();
   auto result = static_cast<jstring>(m.env()->CallStaticObjectMethod(m.type(), m.method()));
   // After an exception the result is not to be used.
   if (clearException(m.env(), m.getName()) || result == nullptr) return "";

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 
@@ -45,12 +47,22 @@ void execute(const std::filesystem::path& file, const std::string& sql) {
   sqlite3_close(db);
 }
 
-int launch(const std::filesystem::path& dataDir) {
-  std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") +
-                        HV_BINARY_DIR "/host/halvoreen --headless --frames 5 --data-dir '" +
-                        dataDir.string() + "' 2>/dev/null";
+int runProgram(const std::string& program, const std::filesystem::path& dataDir) {
+  std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program +
+                        " --headless --frames 5 --data-dir '" + dataDir.string() + "'";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+#ifdef HV_LAUNCHER
+int launch(const std::filesystem::path& dataDir) { return runProgram(HV_LAUNCHER, dataDir); }
+#endif
+
+std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
 }
 
 class HeadlessLaunch : public ::testing::Test {
@@ -66,6 +78,7 @@ class HeadlessLaunch : public ::testing::Test {
   std::filesystem::path dataDir;
 };
 
+#ifdef HV_LAUNCHER
 TEST_F(HeadlessLaunch, FirstLaunchStoresTheIdentityAndStartingSupport) {
   ASSERT_EQ(launch(dataDir), 0);
   auto rows = readRows(store());
@@ -88,5 +101,25 @@ TEST_F(HeadlessLaunch, FirstLaunchStoresTheIdentityAndStartingSupport) {
   EXPECT_EQ(again["nar_sup_eri"].value, "30");
   EXPECT_EQ(again.size(), 3u);
 }
+#endif
+
+#ifdef HV_HOST_JAR
+// The Java host: the activity's analytics start is called once, and the identifier it hands
+// out is the one stored.
+TEST_F(HeadlessLaunch, JavaHostStartsAnalyticsAndStoresItsIdentifier) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the Java VM does not load a library built with the address sanitizer";
+#endif
+  std::string java = std::string(HV_JAVA) + " -Xrs -Dhalvoreen.library=" HV_GAME_LIBRARY
+                     " -jar " HV_HOST_JAR;
+  ASSERT_EQ(runProgram(java, dataDir), 0);
+  EXPECT_EQ(readText(dataDir / "analytics.log"), "InitGoogleAnalytics\n");
+  std::string javaId = readText(dataDir / "java-device-id");
+  ASSERT_FALSE(javaId.empty());
+  auto rows = readRows(store());
+  EXPECT_EQ(rows["uuid"].value + "\n", javaId);
+  EXPECT_EQ(rows["eri_sup_nar"].value, "50");
+}
+#endif
 
 }  // namespace
