@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/AndroidLog.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -34,7 +35,7 @@ eng::RunConfig runConfigFor(const eng::LaunchOptions& options) {
 }  // namespace
 
 extern "C" int halvoreen_start(int argc, char** argv) {
-  eng::logf("main", "halvoreen_start");
+  eng::AndroidLog::debug("main", "halvoreen_start");
 
   eng::LaunchOptions options;
   int exitCode = eng::LaunchOptions::parseCommandLine(argc, argv, options);
