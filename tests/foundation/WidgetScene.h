@@ -11,6 +11,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/SettingsStore.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -28,6 +29,10 @@ class WidgetScene : public ::testing::Test {
     std::filesystem::create_directories(root);
     previousRoot = eng::FileUtils::getInstance()->getResourceRoot();
     eng::FileUtils::getInstance()->setResourceRoot(root.string());
+    // Stored settings (the sound switch) live in the test's folder too.
+    previousDataDir = eng::FileUtils::getInstance()->getDataDir();
+    eng::SettingsStore::closeInstance();
+    eng::FileUtils::getInstance()->setDataDir((root / "data").string());
     director()->reset();
     scene = eng::Scene::create();
     director()->runWithScene(scene);
@@ -35,6 +40,8 @@ class WidgetScene : public ::testing::Test {
 
   void TearDown() override {
     director()->reset();
+    eng::SettingsStore::closeInstance();
+    eng::FileUtils::getInstance()->setDataDir(previousDataDir);
     eng::FileUtils::getInstance()->setResourceRoot(previousRoot);
     std::filesystem::remove_all(root);
   }
@@ -73,4 +80,5 @@ class WidgetScene : public ::testing::Test {
   eng::Scene* scene = nullptr;
   std::filesystem::path root;
   std::string previousRoot;
+  std::string previousDataDir;
 };
