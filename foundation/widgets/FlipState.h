@@ -2,7 +2,7 @@
 
 // The six states of a card button that turns over by narrowing to nothing and widening again
 // with its other picture.
-enum FlipState {
+enum FlipState : int {
   FRONT = 0,
   FRONT_CLOSING = 1,
   BACK_OPENING = 2,

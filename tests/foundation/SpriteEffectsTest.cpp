@@ -85,15 +85,13 @@ TEST_F(SpriteEffects, OpacityIsCopiedTimesTheRatioWithoutLag) {
 TEST_F(SpriteEffects, FollowerOfAGoneTargetRemovesItself) {
   eng::RefPtr<FollowSprite> kept(follower());
   kept->setScaleFollowUpTarget(target, 4);
-  target->removeFromParent();
-  frame();  // the target dies with the frame's autorelease pool
-  frame();
-  EXPECT_EQ(kept->getParent(), nullptr);
-
   eng::RefPtr<FollowSprite> untargeted(follower());
   untargeted->setOpacityFollowUpTarget(nullptr, 1);
-  frame();
+  target->removeFromParent();
+  frame();  // the target dies with the frame's autorelease pool
   EXPECT_EQ(untargeted->getParent(), nullptr);
+  frame();
+  EXPECT_EQ(kept->getParent(), nullptr);
 }
 
 TEST_F(SpriteEffects, PopLiesOverTheSpriteGrowsFadesAndGoes) {
