@@ -53,17 +53,17 @@ TEST_F(DirectorTest, ReplaceSceneIsDeferredAndEndsTheOldScene) {
   node->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 10)));
   int cleaned = 0;
   node->addCleanupCallback([&] { ++cleaned; });
-  eng::Scene* second = eng::Scene::create();
+  eng::WeakRef<eng::Scene> second(eng::Scene::create());
   eng::Scene* third = eng::Scene::create();
-  director->replaceScene(second);
+  director->replaceScene(second.get());
   director->replaceScene(third);  // the last request wins
   EXPECT_EQ(director->getRunningScene(), first);
   EXPECT_TRUE(first->isRunning());
   director->stepFrame();
   EXPECT_EQ(director->getRunningScene(), third);
   EXPECT_TRUE(third->isRunning());
-  EXPECT_FALSE(second->isRunning());
-  EXPECT_EQ(ticks, 1);  // the old scene still ran its schedules in that frame
+  EXPECT_EQ(second.get(), nullptr);  // never entered, dropped with the pool
+  EXPECT_EQ(ticks, 1);               // the old scene still ran its schedules in that frame
   EXPECT_EQ(cleaned, 1);
   EXPECT_EQ(weakFirst.get(), nullptr);  // released with the frame's pool
   director->stepFrame();
