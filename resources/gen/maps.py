@@ -8,7 +8,7 @@ from pix import rgba
 
 WIDTH = 160
 # Picture heights; the stage layouts place their records by the same numbers.
-HEIGHTS = {0: 2200, 1: 2300, 2: 2400, 3: 2500}
+HEIGHTS = {0: 2800, 1: 2900, 2: 3000, 3: 3100}
 
 THEMES = {
     0: dict(ground=("green", "green2", "lime"), path=("sand", "sand2"), prop="tree", river="sky"),
