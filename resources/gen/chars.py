@@ -179,13 +179,14 @@ def strip(name):
     return out
 
 
-def bust(num, w, h, expr=0):
-    """Head-and-shoulders portrait at w x h pixels (faces, icons, story faces)."""
+def bust(num, w, h, expr=0, head_y=None):
+    """Head-and-shoulders portrait at w x h pixels (faces, icons, story faces);
+    head_y is the head's centre row (default: as low as the shoulders allow)."""
     c = CHARS[num] if num in CHARS else None
     img = pix.canvas(w, h)
     cx = w / 2
     r = w * 0.3
-    hy = h - w * 0.5 - (h - w) * 0.55  # head centre
+    hy = head_y if head_y is not None else h - w * 0.5 - (h - w) * 0.55
     coat = c["coat"] if c else "grey2"
     coat2 = c["coat2"] if c else "ink2"
     hair = c["hair"] if c else "grey2"
@@ -270,8 +271,9 @@ def face(num):
 
 
 def story_face(num):
-    """360 x 480 story portrait standing behind the message window."""
-    return pix.up(bust(num, 60, 80, expr=1), 6)
+    """360 x 480 story portrait standing behind the message window, which
+    covers roughly its lower third: the head sits high."""
+    return pix.up(bust(num, 60, 80, expr=1, head_y=30), 6)
 
 
 def unknown_face():
@@ -298,36 +300,48 @@ def icon(num):
 
 
 def eyes_closeup(num):
-    """The cut-in strip: the character's eyes, very large."""
+    """The cut-in strip (640 x 200): the character's eyes, very large, under the fringe."""
     c = CHARS[num]
     s = pix.canvas(80, 25)
     pix.rect(s, 0, 0, 79, 24, "skin")
-    pix.rect(s, 0, 0, 79, 6, c["hair"])
-    for x in range(0, 80, 8):
-        pix.poly(s, [(x, 6), (x + 8, 6), (x + 4, 11)], c["hair"])
-    pix.line(s, [(4, 2), (30, 1)], pix.shade(c["hair"], 1.35))
-    for ex in (14, 50):
-        pix.rect(s, ex, 12, ex + 15, 21, c["eyes"])
-        pix.rect(s, ex, 11, ex + 15, 12, "ink")
-        pix.rect(s, ex + 5, 14, ex + 10, 20, pix.shade(c["eyes"], 0.55))
-        pix.rect(s, ex + 2, 14, ex + 4, 16, "white")
+    pix.rect(s, 0, 21, 79, 24, pix.mix("skin", "skin2", 0.5))
+    # fringe
+    pix.rect(s, 0, 0, 79, 3, c["hair"])
+    for x in range(-4, 80, 9):
+        pix.poly(s, [(x, 3), (x + 9, 3), (x + 5, 8)], c["hair"])
+        pix.line(s, [(x + 5, 8), (x + 7, 3)], c["hair2"])
+    pix.line(s, [(6, 1), (34, 0)], pix.shade(c["hair"], 1.35))
+    for ex in (12, 48):
+        # brow
+        pix.line(s, [(ex + 1, 9), (ex + 9, 8), (ex + 17, 9)], c["hair2"])
+        # white of the eye and the iris
+        pix.ellipse(s, ex, 11, ex + 19, 21, "white")
+        pix.ellipse(s, ex + 5, 11, ex + 14, 21, c["eyes"])
+        pix.ellipse(s, ex + 5, 11, ex + 14, 15, pix.shade(c["eyes"], 0.6))
+        pix.ellipse(s, ex + 8, 14, ex + 11, 19, pix.shade(c["eyes"], 0.35))
+        pix.rect(s, ex + 6, 13, ex + 8, 15, "white")
         pix.put(s, ex + 12, 19, "white")
-        pix.line(s, [(ex - 1, 9), (ex + 16, 8)], c["hair2"])
-    pix.rect(s, 0, 23, 79, 24, "skin2")
-    img = pix.up(s, 8)
-    return img
+        # upper lid line, heavier at the outer corner
+        pix.line(s, [(ex, 12), (ex + 4, 10), (ex + 15, 10), (ex + 19, 12)], "ink", 2)
+        pix.line(s, [(ex + 2, 21), (ex + 17, 21)], pix.shade("skin2", 0.8))
+    pix.put(s, 39, 19, "skin2")
+    return pix.up(s, 8)
 
 
 def select_small(num):
     """The selection page's character window (300 x 310), character at the left."""
     c = CHARS[num]
-    img = ui.window(300, 310, base="snow", edge=c["coat2"])
+    # The page lays the level and HP rows over the top and the three attack
+    # labels over the lower right (from x 106), so the figure and the name
+    # take the lower left.
+    w, h = 300, 310
+    img = ui.window(w, h, base="snow", edge=c["coat2"])
+    box = ui.frame(192, 100, pix.shade(c["coat"], 1.55), edge=pix.shade(c["coat2"], 0.9), radius=1)
+    img.alpha_composite(box, (98, h - 118))
     fig = pix.up(chibi(num, 0), 3)
-    img.alpha_composite(fig, (4, 310 - 200 - 96 + 60))
-    ui.label_on(img, "", 10)
-    name = ui.caption(120, 32, c["name"], fill="white", stroke=c["coat2"])
-    img.alpha_composite(name, (150 - 60, 14))
-    pix.rect(img, 104, 112, 290, 116, pix.shade(c["coat"], 1.2))
+    img.alpha_composite(fig, (2, 100))
+    name = ui.plate(92, 34, c["name"], c["coat2"])
+    img.alpha_composite(name, (4, h - 20 - 34))
     return img
 
 

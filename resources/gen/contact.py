@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import build  # noqa: E402
+import mockup  # noqa: E402
 import pix  # noqa: E402
 
 CELL = 200
@@ -48,6 +49,7 @@ def main():
     ap.add_argument("--src", required=True)
     ap.add_argument("--out", required=True)
     ap.add_argument("--sheet", required=True)
+    ap.add_argument("--mockup", help="also lay out the stage, title and selection screens here")
     args = ap.parse_args()
     entries = build.read_manifest(os.path.join(args.src, "manifest.tsv"))
     pics = [(f, n) for f, n, _ in entries if n.endswith((".png", ".jpg"))]
@@ -73,6 +75,8 @@ def main():
         path = args.sheet if s == 0 else f"{base}-{s // per + 1}{ext}"
         sheet.convert("RGB").save(path)
         print(f"contact sheet: {path}")
+    if args.mockup:
+        print(f"screen mock-ups: {mockup.all_mockups(args.out, args.mockup)}")
     return 0
 
 

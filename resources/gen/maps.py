@@ -8,7 +8,7 @@ from pix import rgba
 
 WIDTH = 160
 # Picture heights; the stage layouts place their records by the same numbers.
-HEIGHTS = {0: 2200, 1: 2300, 2: 2400, 3: 2500}
+HEIGHTS = {0: 2800, 1: 2900, 2: 3000, 3: 3100}
 
 THEMES = {
     0: dict(ground=("green", "green2", "lime"), path=("sand", "sand2"), prop="tree", river="sky"),
@@ -66,6 +66,12 @@ def stage_map(stage):
                 px[x, y] = g1
             elif n < 0.09:
                 px[x, y] = g2
+    if stage == 3:  # flagstones of the castle grounds
+        for y in range(0, h, 8):
+            off = 4 if (y // 8) % 2 else 0
+            pix.rect(img, 0, y, WIDTH - 1, y, g1)
+            for x in range(off, WIDTH, 8):
+                pix.rect(img, x, y, x, y + 7, g1)
     # soft patches of the darker tone
     for _ in range(h // 30):
         cx, cy = r.randrange(WIDTH), r.randrange(h)
@@ -74,10 +80,12 @@ def stage_map(stage):
     # a winding path from the bottom to the top
     p0, p1 = t["path"]
     x = WIDTH / 2
+    path_x = [0] * h
     for y in range(h - 1, -1, -1):
         x += math.sin(y / 97.0 + stage) * 0.6 + math.sin(y / 31.0) * 0.25
         x = min(max(x, 30), WIDTH - 30)
         half = 9 + 2 * math.sin(y / 53.0)
+        path_x[y] = int(x)
         pix.rect(img, int(x - half) - 1, y, int(x + half) + 1, y, pix.shade(p1, 0.85))
         pix.rect(img, int(x - half), y, int(x + half), y, p0)
         if r.random() < 0.15:
@@ -90,7 +98,7 @@ def stage_map(stage):
             pix.put(img, (yy * 37 + wob) % WIDTH, yy, "white")
         pix.rect(img, 0, band - 1, WIDTH - 1, band - 1, pix.shade(t["river"], 0.6))
         pix.rect(img, 0, band + 14, WIDTH - 1, band + 14, pix.shade(t["river"], 0.6))
-        bx = int(WIDTH / 2 + math.sin(band / 97.0 + stage) * 20)
+        bx = path_x[band + 7]
         pix.rect(img, bx - 12, band - 2, bx + 12, band + 15, "brown")
         for yy in range(band - 2, band + 16, 3):
             pix.rect(img, bx - 12, yy, bx + 12, yy, "brown2")

@@ -25,6 +25,27 @@ def backdrop(seed, top, bottom, flakes=140):
     return ui.snow_sky(640, 1136, seed, top=top, bottom=bottom, flakes=flakes)
 
 
+def title_backdrop():
+    """The title page: night sky, the old castle on its hill and the town's lights."""
+    img = backdrop(3, "night", "purple2", flakes=220)
+    s = pix.canvas(160, 284)
+    pix.disc(s, 120, 110, 9, "snow")
+    pix.disc(s, 124, 107, 8, rgba(pix.mix("night", "purple2", 0.45)))
+    hill = [(0, 200), (30, 178), (60, 168), (90, 170), (120, 182), (159, 196), (159, 284), (0, 284)]
+    pix.poly(s, hill, pix.shade("purple2", 0.55))
+    pix.rect(s, 60, 140, 96, 170, "ink")
+    for x in (56, 72, 92):
+        pix.rect(s, x, 126, x + 8, 170, "ink")
+        pix.poly(s, [(x - 2, 126), (x + 4, 110), (x + 10, 126)], "ink2")
+        pix.rect(s, x + 3, 134, x + 4, 137, "red")
+    r = pix.rng(33)
+    for _ in range(40):
+        x, y = r.randrange(0, 160), r.randrange(200, 240)
+        pix.put(s, x, y, "gold")
+    img.alpha_composite(pix.up(s, 4))
+    return img
+
+
 def card(w, h, text, base, pressed, sub=None):
     """A flip card (title and start buttons): a tall panel whose caption sits
     in its upper part."""
@@ -39,7 +60,9 @@ def card(w, h, text, base, pressed, sub=None):
 
 
 def title_card(w, h, text, base, pressed, icon):
-    img = card(w, h, text, base, pressed, sub=None)
+    img = card(w, h, "", base, pressed)
+    size = pix.fit_text_size(text, 30, w - 80)
+    pix.draw_text(img, text, size, w // 2 + 22, h // 2 + (4 if pressed else 0), "white", pix.shade(base, 0.5), sw=4)
     s = pix.canvas(9, 9)
     icon(s)
     big = pix.up(pix.outline(s), 4)
@@ -74,7 +97,7 @@ def number_strip(k):
     if k == 1:
         return ui.digits(40, 56, 48, "gold", "red2")
     if k == 2:
-        return ui.digits(48, 48, 40, "white", "ink")
+        return ui.digits(44, 48, 38, "white", "ink")
     return ui.digits(32, 40, 32, "snow", "navy")
 
 
@@ -121,12 +144,16 @@ def wait_snow():
 
 
 def stage_mask():
-    """Covers the HUD strip under the play window (the bottom 240 points)."""
-    img = ui.frame(640, 240, "navy", radius=0)
-    s = pix.canvas(160, 60)
+    """Covers the HUD strip under the play window (the bottom 240 points) and
+    lays a see-through band over the window's lowest 40 points, where the HP
+    caption and number sit."""
+    img = pix.canvas(640, 280)
+    img.alpha_composite(ui.frame(640, 244, "navy", radius=0), (0, 36))
+    s = pix.canvas(160, 70)
+    pix.rect(s, 0, 0, 159, 9, rgba("night", 150))
+    pix.rect(s, 0, 9, 159, 9, "ice")
     for x in range(0, 160, 8):
-        pix.rect(s, x, 2, x + 3, 3, "ice2")
-    pix.rect(s, 0, 0, 159, 1, "ice")
+        pix.rect(s, x, 11, x + 3, 11, "ice2")
     img.alpha_composite(pix.up(s, 4))
     return img
 
@@ -243,8 +270,10 @@ def skill_bar():
 
 
 def skill_window():
-    img = ui.frame(560, 72, "snow", edge="navy", radius=2)
-    pix.rect(img, 8, 8, 20, 64, "gold")
+    """The skill banner under the boss gauge; its black caption is centred on it."""
+    img = ui.frame(560, 52, "snow", edge="navy", radius=2)
+    pix.rect(img, 8, 8, 16, 40, "gold")
+    pix.rect(img, 544, 8, 552, 40, "gold")
     return img
 
 
@@ -255,17 +284,29 @@ def result_window():
 
 
 def select_stage(k):
-    img = maps.stage_thumb(k, 640, 240)
-    dark = pix.canvas(640, 240, rgba("night", 70))
-    img.alpha_composite(dark)
-    f = ui.frame(640, 240, rgba("ink", 0), radius=0)
+    """The stage strip page (640 x 288): a slice of the stage's map with its name
+    at the lower left; the top part stays plain, since the ranking page lets it
+    run past the top of the frame and the selection page lays the high score
+    over the upper right."""
+    w, h = 640, 288
+    img = maps.stage_thumb(k, w, h)
+    img.alpha_composite(pix.canvas(w, h, rgba("night", 70)))
     band = ui.frame(420, 64, "navy", radius=2)
     ui.label_on(band, STAGE_NAMES[k], 30)
-    img.alpha_composite(band, (20, 240 - 84))
-    edge = pix.canvas(640, 240)
-    pix.rect(edge, 0, 0, 639, 3, "ink")
-    pix.rect(edge, 0, 236, 639, 239, "ink")
+    img.alpha_composite(band, (70, h - 84))
+    edge = pix.canvas(w, h)
+    pix.rect(edge, 0, 0, w - 1, 3, "ink")
+    pix.rect(edge, 0, h - 4, w - 1, h - 1, "ink")
     img.alpha_composite(edge)
+    return img
+
+
+def filler():
+    """The plates flanking the start card: decoration only."""
+    img = ui.frame(180, 80, "navy", radius=2)
+    for x in (36, 90, 144):
+        pix.snowflake(img, x, 40, 14, "ice2")
+        pix.disc(img, x, 40, 3, "white")
     return img
 
 
@@ -341,7 +382,7 @@ def pictures():
     t["game_damage_effect.png"] = damage
     t["game_gameover.png"] = lambda: overlay_text("GAME OVER", "red")
     t["game_stageclear.png"] = lambda: overlay_text("STAGE CLEAR", "gold")
-    t["game_lbl_score.png"] = lambda: ui.caption(120, 40, "スコア")
+    t["game_lbl_score.png"] = lambda: ui.caption(96, 40, "スコア")
     t["game_mini_heart_icon.png"] = lambda: mobs.item("heart")
     t["game_mini_skill_icon.png"] = lambda: mobs.item("skill")
     t["game_thumb_main_700.png"] = chars.unknown_face
@@ -351,8 +392,8 @@ def pictures():
     t["game_boss_layer2.png"] = lambda: boss_layer(2)
     t["game_boss_layer3.png"] = boss_rays
     t["game_label_boss_battle.png"] = boss_label
-    t["game_boss_gauge_back.png"] = lambda: gauge_frame(520, 36, 24, None, "red2")
-    t["game_boss_gauge.png"] = lambda: gauge(512, 24, "red")
+    t["game_boss_gauge_back.png"] = lambda: gauge_frame(520, 28, 16, None, "red2")
+    t["game_boss_gauge.png"] = lambda: gauge(512, 16, "red")
     for k in range(4):
         t[f"game_boss{k}.png"] = (lambda k=k: mobs.boss_portrait(k))
     t["skill_animation_bg.png"] = skill_bg
@@ -379,7 +420,7 @@ def pictures():
     # selection
     t["select_btn_start.png"] = lambda: card(280, 180, "スタート", "red", False, sub=60)
     t["select_btn_start_on.png"] = lambda: card(280, 180, "スタート", "red", True, sub=60)
-    t["select_btn_none.png"] = lambda: ui.frame(180, 80, "navy", radius=2)
+    t["select_btn_none.png"] = filler
     for k in range(4):
         t[f"select_stage_0{k}.png"] = (lambda k=k: select_stage(k))
     t["select_lbl_score.png"] = lambda: ui.plate(140, 36, "ハイスコア")
@@ -430,7 +471,7 @@ def pictures():
     t["ranking_name_window.png"] = lambda: _name_window()
     t["ranking_name_edit.png"] = lambda: text_field(440, 80)
     # title
-    t["title_bg.png"] = lambda: backdrop(3, "night", "purple2", flakes=220)
+    t["title_bg.png"] = title_backdrop
     t["logo.png"] = logo
     t["splash.png"] = splash
     t["title_btn_free.png"] = lambda: free_card(False)
@@ -448,11 +489,16 @@ def _boss_back():
 
 
 def _message_window():
-    img = ui.frame(640, 340, rgba("navy", 225), edge="ink", radius=3)
-    inner = ui.frame(624, 324, rgba("night", 0), edge="ice2", radius=2)
+    """640 x 400: the window puts the name 160 points under its top edge and
+    three lines of 34-point text from 220 under it, the skip button 140 under
+    its top right and the wait mark near its lower right."""
+    w, h = 640, 400
+    img = ui.frame(w, h, rgba("navy", 225), edge="ink", radius=3)
+    inner = ui.frame(w - 16, h - 16, rgba("night", 0), edge="ice2", radius=2)
     img.alpha_composite(inner, (8, 8))
-    plate = ui.frame(260, 52, "ice2", radius=2)
-    img.alpha_composite(plate, (24, 340 - 180 - 46))
+    plate = ui.frame(260, 56, "ice2", radius=2)
+    img.alpha_composite(plate, (24, 110))
+    pix.rect(img, 28, 176, w - 28, 179, rgba("ice2", 160))
     return img
 
 

@@ -75,8 +75,6 @@ TEST(PictureSizes, FixedLayoutSizes) {
       {"setting_bg.png", 640, 1136, 0, 0},
       {"request_bg.png", 640, 1136, 0, 0},
       {"game_damage_effect.png", 640, 1136, 0, 0},
-      // the HUD strip under the 640 x 896 play window
-      {"game_stage_mask.png", 640, 240, 0, 0},
       // the boss banner's clipping region is 640 x 234
       {"game_boss_back.png", 640, 234, 0, 0},
       {"game_boss_layer1.png", 640, 234, 0, 0},
@@ -92,6 +90,13 @@ TEST(PictureSizes, FixedLayoutSizes) {
     }
     EXPECT_EQ(s.height, c.height) << c.name;
   }
+}
+
+TEST(PictureSizes, StageMaskCoversTheHudStrip) {
+  // Hung from the bottom edge, it must hide the map under the 640 x 896 play window.
+  PixelSize s = sizeOf("game_stage_mask.png");
+  EXPECT_EQ(s.width, 640);
+  EXPECT_GE(s.height, 1136 - 896);
 }
 
 TEST(PictureSizes, MapsFillThePlayWindowWidthAtScaleFour) {
