@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 
 // A running scene to put widgets in, and pictures made on the fly in a resource folder of the
@@ -34,12 +35,15 @@ class WidgetScene : public ::testing::Test {
     eng::SettingsStore::closeInstance();
     eng::FileUtils::getInstance()->setDataDir((root / "data").string());
     director()->reset();
+    // Pictures are cached by name, and every test makes its own under the same names.
+    eng::TextureCache::getInstance()->removeAllTextures();
     scene = eng::Scene::create();
     director()->runWithScene(scene);
   }
 
   void TearDown() override {
     director()->reset();
+    eng::TextureCache::getInstance()->removeAllTextures();
     eng::SettingsStore::closeInstance();
     eng::FileUtils::getInstance()->setDataDir(previousDataDir);
     eng::FileUtils::getInstance()->setResourceRoot(previousRoot);

@@ -89,8 +89,10 @@ TEST_F(WidgetSheet, EveryWidgetInOneFrame) {
       EXPECT_TRUE(same(c, cellColour(p.cell))) << int(c.r) << "," << int(c.g) << "," << int(c.b);
     }
   }
-  EXPECT_TRUE(same(pixel(image, 460, 840), SDL_Color{40, 80, 220, 255}));
-  EXPECT_TRUE(same(pixel(image, 160, 1000), SDL_Color{220, 60, 60, 255}));
+  SDL_Color back = pixel(image, 460, 840);
+  EXPECT_TRUE(same(back, SDL_Color{40, 80, 220, 255})) << int(back.r) << "," << int(back.g);
+  SDL_Color face = pixel(image, 160, 1000);
+  EXPECT_TRUE(same(face, SDL_Color{220, 60, 60, 255})) << int(face.r) << "," << int(face.g);
   SDL_FreeSurface(image);
 }
 
