@@ -291,9 +291,10 @@ def select_stage(k):
     w, h = 640, 288
     img = maps.stage_thumb(k, w, h)
     img.alpha_composite(pix.canvas(w, h, rgba("night", 70)))
-    band = ui.frame(420, 64, "navy", radius=2)
-    ui.label_on(band, STAGE_NAMES[k], 30)
-    img.alpha_composite(band, (70, h - 84))
+    # the carousel arrows and the difficulty button lie beside the name band
+    band = ui.frame(360, 60, "navy", radius=2)
+    ui.label_on(band, STAGE_NAMES[k], 28)
+    img.alpha_composite(band, (84, h - 76))
     edge = pix.canvas(w, h)
     pix.rect(edge, 0, 0, w - 1, 3, "ink")
     pix.rect(edge, 0, h - 4, w - 1, h - 1, "ink")
@@ -318,7 +319,7 @@ def ranking_node(k):
     if k <= 3:
         s = pix.canvas(9, 9)
         _crown_icon(s)
-        img.alpha_composite(pix.up(pix.outline(s), 4), (34, 34))
+        img.alpha_composite(pix.up(pix.outline(s), 4), (60, 8))
     return img
 
 
@@ -521,7 +522,9 @@ def _name_window():
 
 
 def _ranking_toggle():
-    img = ui.frame(240, 180, "red", radius=3)
-    inner = ui.frame(220, 160, "red2", edge="ink", radius=2)
-    img.alpha_composite(inner, (10, 10))
+    """The list toggle; the page hangs the player's score caption and number on it."""
+    img = ui.frame(240, 180, "gold", radius=3)
+    inner = ui.frame(224, 164, "red2", edge="ink", radius=2)
+    img.alpha_composite(inner, (8, 8))
+    pix.draw_text(img, "タップで切替", 18, 120, 160, "pink", None)
     return img
