@@ -178,7 +178,10 @@ def gauge_frame(w, h, bar_h, text=None, colour="ink"):
     return img
 
 
-def round_button(d, base, symbol, pressed=False, glow=False):
+def round_button(d, base, symbol, pressed=False, glow=False, left=True):
+    """The HUD's corner buttons. The character's face thumbnail covers their
+    middle and the gauge their top, so the ring and a symbol on the outer side
+    are what shows."""
     s = pix.canvas(d // 4, d // 4)
     c = (d // 4 - 1) / 2
     if glow:
@@ -190,9 +193,26 @@ def round_button(d, base, symbol, pressed=False, glow=False):
     pix.disc(s, c, c, c - 1, pix.shade(col, 0.7))
     pix.disc(s, c, c - 1, c - 2, col)
     pix.disc(s, c, c, c - 6, pix.shade(col, 0.5))
-    img = pix.up(s, 4)
-    pix.draw_text(img, symbol, 26, d // 2, d - 22, "white", "ink", sw=3)
-    return img
+    icon = pix.canvas(9, 9)
+    if symbol == "star":
+        pts = []
+        for k in range(10):
+            a = -math.pi / 2 + k * math.pi / 5
+            r = 4.4 if k % 2 == 0 else 1.9
+            pts.append((4 + math.cos(a) * r, 4.4 + math.sin(a) * r))
+        pix.poly(icon, pts, "white")
+    else:
+        heart = pix.grid("""
+.ww.ww.
+wwwwwww
+wwwwwww
+.wwwww.
+..www..
+...w...""", {"w": "white"})
+        icon.alpha_composite(heart, (1, 2))
+    icon = pix.outline(icon)
+    s.alpha_composite(icon, (0 if left else d // 4 - 9, 3))
+    return pix.up(s, 4)
 
 
 def pause_button(pressed):
@@ -367,11 +387,11 @@ def pictures():
     t["skill_gauge.png"] = lambda: gauge(232, 16, "gold")
     t["heart_gauge_frame.png"] = lambda: gauge_frame(240, 60, 16, "ハート")
     t["heart_gauge.png"] = lambda: gauge(232, 16, "pink")
-    t["game_btn_skill.png"] = lambda: round_button(152, "gold", "SKILL")
-    t["game_btn_skill_on.png"] = lambda: round_button(152, "gold", "SKILL", True)
+    t["game_btn_skill.png"] = lambda: round_button(152, "gold", "star")
+    t["game_btn_skill_on.png"] = lambda: round_button(152, "gold", "star", True)
     t["game_btn_skill_full.png"] = lambda: round_button(152, "yellow", "", glow=True)
-    t["game_btn_heart.png"] = lambda: round_button(152, "pink", "HEART")
-    t["game_btn_heart_on.png"] = lambda: round_button(152, "pink", "HEART", True)
+    t["game_btn_heart.png"] = lambda: round_button(152, "pink", "heart", left=False)
+    t["game_btn_heart_on.png"] = lambda: round_button(152, "pink", "heart", True, left=False)
     t["game_btn_heart_full.png"] = lambda: round_button(152, "pink", "", glow=True)
     t["game_btn_pause.png"] = lambda: pause_button(False)
     t["game_btn_pause_on.png"] = lambda: pause_button(True)
