@@ -125,4 +125,4 @@ def stage_thumb(stage, w, h):
     """A slice of the map near its top, for the stage pictures of the menus."""
     m = stage_map(stage)
     k = w // WIDTH
-    return pix.up(m.crop((0, 30, WIDTH, 30 + h // k)), k)
+    return pix.up(m.crop((0, 500, WIDTH, 500 + h // k)), k)
