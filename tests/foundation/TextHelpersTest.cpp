@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "foundation/Common.h"
 #include "foundation/GameUtility.h"
+#include "engine/Label.h"
 #include "foundation/UtilHV.h"
 
 using ::testing::ElementsAre;
@@ -152,6 +153,19 @@ TEST(PictureNumbers, ByCharacter) {
     EXPECT_EQ(UtilHV::getPlayerID(static_cast<Util::PLAYER>(player)), id);
     EXPECT_TRUE(log.contains("getPlayerID = " + std::to_string(player)));
   }
+}
+
+TEST(StoryLabels, FontColourAndBottomLeftAnchor) {
+  eng::Label* label = UtilHV::createLabel("ようこそ", 24, 10, 20);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), "ようこそ");
+  EXPECT_EQ(label->getSystemFontName(), "HiraKakuProN-W6");
+  EXPECT_EQ(label->getSystemFontSize(), 24);
+  EXPECT_EQ(label->getTextColor(), eng::Color4B(40, 40, 80, 255));
+  EXPECT_EQ(label->getAnchorPoint(), eng::Vec2(0, 0));
+  EXPECT_EQ(label->getPosition(), eng::Vec2(10, 20));
+  EXPECT_EQ(label->getParent(), nullptr);
+  EXPECT_GT(label->getContentSize().width, 0);
 }
 
 }  // namespace
