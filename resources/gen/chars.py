@@ -273,7 +273,7 @@ def face(num):
 def story_face(num):
     """360 x 480 story portrait standing behind the message window, which
     covers roughly its lower third: the head sits high."""
-    return pix.up(bust(num, 60, 80, expr=1, head_y=27), 6)
+    return pix.up(bust(num, 60, 80, expr=1, head_y=30), 6)
 
 
 def unknown_face():
