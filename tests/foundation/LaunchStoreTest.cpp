@@ -108,6 +108,11 @@ TEST_F(HeadlessLaunch, FirstLaunchStoresTheIdentityAndStartingSupport) {
   EXPECT_EQ(again["nar_sup_eri"].value, "30");
   EXPECT_EQ(again.size(), 3u);
 }
+
+TEST_F(HeadlessLaunch, UnknownFirstSceneIsABadCommandLine) {
+  EXPECT_EQ(runProgram(std::string(HV_LAUNCHER) + " --first-scene nowhere", dataDir), 2);
+  EXPECT_EQ(runProgram(std::string(HV_LAUNCHER) + " --first-scene splash", dataDir), 0);
+}
 #endif
 
 #ifdef HV_HOST_JAR
