@@ -1,0 +1,3 @@
+#include "foundation/Util.h"
+
+Util::Util() = default;
