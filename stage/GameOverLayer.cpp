@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "engine/TouchListener.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/FollowSprite.h"
 #include "stage/StageScene.h"
@@ -35,8 +36,7 @@ bool GameOverLayer::init(StageScene* owner) {
   for (const auto& trail : trails) {
     FollowSprite* copy = FollowSprite::create();
     if (!copy) continue;
-    copy->setTexture(text->getTexture());
-    copy->setTextureRect(text->getTextureRect());
+    copy->setSpriteFrame(text->getSpriteFrame());
     copy->setPosition(text->getPosition());
     copy->setScaleFollowUpTarget(text, trail.rate);
     copy->setOpacity(trail.opacity);
@@ -46,7 +46,7 @@ bool GameOverLayer::init(StageScene* owner) {
   text->runAction(eng::FadeIn::create(0.5f));
   text->runAction(eng::ScaleTo::create(0.5f, 1.0f));
   shade->runAction(eng::Sequence::create(
-      {eng::FadeTo::create(1.5f, 127), eng::CallFunc::create([this] { arm(); })}));
+      eng::FadeTo::create(1.5f, 127), eng::CallFunc::create([this] { arm(); })));
 
   stage = owner;
   return true;

@@ -3,6 +3,8 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/TouchListener.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "foundation/ViewPoint.h"
@@ -34,6 +36,8 @@ bool PauseLayer::init(Callback resume, Callback title) {
         if (onTitle) onTitle(sender);
       });
   toTitle->setPosition(eng::Vec2{width * 3.0f / 4.0f, toTitle->getContentSize().height});
+  resumeItem = restart;
+  titleItem = toTitle;
   eng::Menu* menu = eng::Menu::create({restart, toTitle});
   menu->setPosition(eng::Vec2{0.0f, 0.0f});
   window->addChild(menu);
@@ -51,3 +55,14 @@ void PauseLayer::hide() {
 }
 
 void PauseLayer::back() { eng::logf("stage", "pause back"); }
+
+namespace {
+eng::Vec2 centreOnScreen(eng::Node* node) {
+  const eng::Size size = node->getContentSize();
+  return node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+}
+}  // namespace
+
+eng::Vec2 PauseLayer::getResumePosition() const { return centreOnScreen(resumeItem); }
+
+eng::Vec2 PauseLayer::getTitlePosition() const { return centreOnScreen(titleItem); }

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "engine/TouchListener.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/ScaleEffect.h"
 #include "stage/StageScene.h"
@@ -27,7 +28,7 @@ bool StageClearLayer::init(StageScene* owner) {
   ScaleEffect::setScaleEffect(1.0f, text, centre, 1.1f);
 
   text->runAction(
-      eng::Sequence::create({eng::FadeIn::create(0.5f), eng::CallFunc::create([this] { arm(); })}));
+      eng::Sequence::create(eng::FadeIn::create(0.5f), eng::CallFunc::create([this] { arm(); })));
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/MenuItemToggle.h"
 #include "engine/ProgressBar.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -49,7 +51,6 @@ const int kDefaultSupport[kCharacters] = {1, 0, 0, 1, 4, 5};
 
 eng::ProgressBar* makeBar(const char* picture, eng::Vec2 midpoint, float percentage) {
   eng::ProgressBar* bar = eng::ProgressBar::create(eng::Sprite::create(picture));
-  bar->setType(eng::ProgressBar::Type::BAR);
   bar->setMidpoint(midpoint);
   bar->setBarChangeRate(eng::Vec2{1.0f, 0.0f});
   bar->setPercentage(percentage);
@@ -156,7 +157,7 @@ bool StageScene::init() {
   currentModal = nullptr;
 
   data->addTotalPlay();
-  BgmPlayer::getInstance()->playBgm("m730_boss.mp3", true);
+  BgmPlayer::getInstance().playBgm("m730_boss.mp3", true);
   sendStartAnalytics();
   return true;
 }
@@ -298,10 +299,11 @@ void StageScene::createCharacters() {
 
 void StageScene::createPauseWindow() {
   eng::MenuItemSprite* play = eng::MenuItemSprite::create(
-      eng::Sprite::create("game_btn_pause.png"), eng::Sprite::create("game_btn_pause.png"));
+      eng::Sprite::create("game_btn_pause.png"), eng::Sprite::create("game_btn_pause.png"), nullptr);
   eng::MenuItemSprite* paused = eng::MenuItemSprite::create(
-      eng::Sprite::create("game_btn_pause_on.png"), eng::Sprite::create("game_btn_pause_on.png"));
-  pauseToggle = eng::MenuItemToggle::createWithCallback(
+      eng::Sprite::create("game_btn_pause_on.png"), eng::Sprite::create("game_btn_pause_on.png"),
+      nullptr);
+  pauseToggle = eng::MenuItemToggle::create(
       [this](eng::Ref* sender) { pressPauseButton(sender); }, {play, paused});
   pauseToggle->setAnchorPoint(eng::Vec2{1.0f, 1.0f});
   pauseToggle->setPosition(ViewPoint::topRight(-20, -20));

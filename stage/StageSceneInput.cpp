@@ -2,7 +2,9 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Menu.h"
+#include "engine/InputDispatcher.h"
+#include "engine/MenuItemToggle.h"
+#include "engine/MultiTouchListener.h"
 #include "engine/Touch.h"
 #include "foundation/widgets/TapSprite.h"
 #include "stage/PauseLayer.h"

@@ -111,7 +111,7 @@ void StageScene::checkSpawnEnemy() {
   switch (record.type) {
     case 1:
       eng::logf(kTag, "bgm");
-      BgmPlayer::getInstance()->playBgm(param, true);
+      BgmPlayer::getInstance().playBgm(param, true);
       break;
     case 2:
       eng::logf(kTag, "adv");
@@ -158,7 +158,6 @@ void StageScene::createBossGauge() {
   back->setPosition(ViewPoint::top(0, -100));
   gameLayer->addChild(back, 5);
   bossHpBar = eng::ProgressBar::create(eng::Sprite::create("game_boss_gauge.png"));
-  bossHpBar->setType(eng::ProgressBar::Type::BAR);
   bossHpBar->setMidpoint(eng::Vec2{1.0f, 0.0f});
   bossHpBar->setBarChangeRate(eng::Vec2{1.0f, 0.0f});
   bossHpBar->setPercentage(100.0f);

@@ -111,12 +111,12 @@ void StageScene::updateHPGauge(int hp) {
   hpBar->setPercentage(full > 0 ? static_cast<float>(hp) / static_cast<float>(full) * 100.0f : 0.0f);
   if (hpNumber) hpNumber->setNum(hp);
   if (hp > 0) return;
-  BgmPlayer::getInstance()->stopBgm();
+  BgmPlayer::getInstance().stopBgm();
   if (gameState == DEAD) return;
   gameState = DEAD;
   player->runAction(eng::FadeOut::create(1.0f));
   runAction(eng::Sequence::create(
-      {eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { startGameOver(); })}));
+      eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { startGameOver(); })));
 }
 
 void StageScene::startGameOver() {
@@ -152,10 +152,10 @@ void StageScene::scoreAnimation(int points, eng::Vec2 position) {
   if (position.x + size.width / 2 > visible.width) position.x = visible.width - size.width / 2;
   number->setPosition(position);
   number->runAction(eng::Sequence::create(
-      {eng::EaseOut::create(eng::Spawn::create({eng::MoveBy::create(0.5f, eng::Vec2{0.0f, 100.0f}),
-                                                eng::FadeOut::create(0.5f)}),
+      eng::EaseOut::create(eng::Spawn::create(eng::MoveBy::create(0.5f, eng::Vec2{0.0f, 100.0f}),
+                                                eng::FadeOut::create(0.5f)),
                             3.0f),
-       eng::CallFunc::create([number] { number->removeFromParent(); })}));
+       eng::CallFunc::create([number] { number->removeFromParent(); })));
 }
 
 void StageScene::damageEffect() { damageAnimation->start(); }

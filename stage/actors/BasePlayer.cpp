@@ -33,12 +33,12 @@ eng::Rect BasePlayer::getDropItemHitRect() const {
 }
 
 void BasePlayer::damageEffect() {
-  BgmPlayer::getInstance()->playSe("hit.mp3", false);
+  BgmPlayer::getInstance().playSe("hit.mp3", false);
   eng::Sprite* body = bodySprite;
   runAction(eng::Sequence::create(
-      {eng::CallFunc::create([body] { body->setColor(eng::Color3B{255, 0, 0}); }),
+      eng::CallFunc::create([body] { body->setColor(eng::Color3B{255, 0, 0}); }),
        eng::DelayTime::create(0.1f),
-       eng::CallFunc::create([body] { body->setColor(eng::Color3B{255, 255, 255}); })}));
+       eng::CallFunc::create([body] { body->setColor(eng::Color3B{255, 255, 255}); })));
 }
 
 void BasePlayer::changeSprite(int cell) {

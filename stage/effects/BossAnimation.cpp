@@ -15,5 +15,5 @@ bool BossAnimation::init(int bossNumber) {
 
 void BossAnimation::start() {
   runAction(eng::Sequence::create(
-      {eng::DelayTime::create(4.6f), eng::CallFunc::create([this] { removeFromParent(); })}));
+      eng::DelayTime::create(4.6f), eng::CallFunc::create([this] { removeFromParent(); })));
 }

@@ -20,6 +20,6 @@ bool DamageAnimation::init() {
 void DamageAnimation::start() {
   if (running) return;
   running = true;
-  sprite->runAction(eng::Sequence::create({eng::FadeIn::create(0.1f), eng::FadeOut::create(0.1f),
-                                           eng::CallFunc::create([this] { running = false; })}));
+  sprite->runAction(eng::Sequence::create(eng::FadeIn::create(0.1f), eng::FadeOut::create(0.1f),
+                                           eng::CallFunc::create([this] { running = false; })));
 }

@@ -14,7 +14,7 @@ bool FullAnimation::init(std::string picture) {
   eng::Sprite* blink = eng::Sprite::create(picture);
   addChild(blink);
   eng::Action* blinkLoop = eng::RepeatForever::create(
-      eng::Sequence::create({eng::FadeOut::create(0.5f), eng::FadeIn::create(0.3f)}));
+      eng::Sequence::create(eng::FadeOut::create(0.5f), eng::FadeIn::create(0.3f)));
   blinkLoop->retain();
   sprites.push_back(blink);
   actions.push_back(blinkLoop);
@@ -22,8 +22,8 @@ bool FullAnimation::init(std::string picture) {
   eng::Sprite* ring = eng::Sprite::create(picture);
   addChild(ring);
   eng::Action* ringLoop = eng::RepeatForever::create(eng::Sequence::create(
-      {eng::Spawn::create({eng::FadeOut::create(0.8f), eng::ScaleTo::create(0.8f, 1.5f)}),
-       eng::Spawn::create({eng::FadeIn::create(0.0f), eng::ScaleTo::create(0.0f, 1.0f)})}));
+      eng::Spawn::create(eng::FadeOut::create(0.8f), eng::ScaleTo::create(0.8f, 1.5f)),
+       eng::Spawn::create(eng::FadeIn::create(0.0f), eng::ScaleTo::create(0.0f, 1.0f))));
   ringLoop->retain();
   sprites.push_back(ring);
   actions.push_back(ringLoop);

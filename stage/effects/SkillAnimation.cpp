@@ -13,5 +13,5 @@ bool SkillAnimation::init(Util::PLAYER character) { return eng::Node::init(); }
 
 void SkillAnimation::start() {
   runAction(eng::Sequence::create(
-      {eng::DelayTime::create(1.2f), eng::CallFunc::create([this] { removeFromParent(); })}));
+      eng::DelayTime::create(1.2f), eng::CallFunc::create([this] { removeFromParent(); })));
 }
