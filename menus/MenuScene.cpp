@@ -4,4 +4,6 @@
 
 // Stand-in until the menus are built: an empty scene to leave the stage for.
 
-eng::Scene* MenuScene::createScene() { return eng::Scene::create(); }
+eng::Scene* MenuScene::createScene() {
+  return eng::Scene::create();
+}

@@ -45,8 +45,8 @@ bool GameOverLayer::init(StageScene* owner) {
 
   text->runAction(eng::FadeIn::create(0.5f));
   text->runAction(eng::ScaleTo::create(0.5f, 1.0f));
-  shade->runAction(eng::Sequence::create(
-      eng::FadeTo::create(1.5f, 127), eng::CallFunc::create([this] { arm(); })));
+  shade->runAction(eng::Sequence::create(eng::FadeTo::create(1.5f, 127),
+                                         eng::CallFunc::create([this] { arm(); })));
 
   stage = owner;
   return true;
@@ -66,4 +66,6 @@ bool GameOverLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
   return true;
 }
 
-void GameOverLayer::back() { eng::logf("stage", "game over back"); }
+void GameOverLayer::back() {
+  eng::logf("stage", "game over back");
+}

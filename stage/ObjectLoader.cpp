@@ -15,10 +15,10 @@ struct Keyword {
 };
 
 constexpr Keyword kKeywords[] = {
-    {"bgm", 1},     {"adv", 2},     {"enemy0", 3},   {"enemy1", 4},   {"enemy2", 5},
-    {"enemy4", 6},  {"enemy5", 7},  {"enemy6", 8},   {"enemy8", 9},   {"enemy11", 10},
-    {"boss-0", 11}, {"boss-1", 12}, {"boss-2", 13},  {"boss-3", 14},  {"bossstop", 15},
-    {"fin", 16},
+    {"bgm", 1},     {"adv", 2},      {"enemy0", 3},    {"enemy1", 4},
+    {"enemy2", 5},  {"enemy4", 6},   {"enemy5", 7},    {"enemy6", 8},
+    {"enemy8", 9},  {"enemy11", 10}, {"boss-0", 11},   {"boss-1", 12},
+    {"boss-2", 13}, {"boss-3", 14},  {"bossstop", 15}, {"fin", 16},
 };
 
 }  // namespace

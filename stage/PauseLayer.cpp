@@ -4,9 +4,9 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
-#include "engine/TouchListener.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "engine/TouchListener.h"
 #include "foundation/ViewPoint.h"
 
 PauseLayer* PauseLayer::create(Callback resume, Callback title) {
@@ -54,7 +54,9 @@ void PauseLayer::hide() {
   listener->setSwallowTouches(false);
 }
 
-void PauseLayer::back() { eng::logf("stage", "pause back"); }
+void PauseLayer::back() {
+  eng::logf("stage", "pause back");
+}
 
 namespace {
 eng::Vec2 centreOnScreen(eng::Node* node) {
@@ -63,6 +65,10 @@ eng::Vec2 centreOnScreen(eng::Node* node) {
 }
 }  // namespace
 
-eng::Vec2 PauseLayer::getResumePosition() const { return centreOnScreen(resumeItem); }
+eng::Vec2 PauseLayer::getResumePosition() const {
+  return centreOnScreen(resumeItem);
+}
 
-eng::Vec2 PauseLayer::getTitlePosition() const { return centreOnScreen(titleItem); }
+eng::Vec2 PauseLayer::getTitlePosition() const {
+  return centreOnScreen(titleItem);
+}

@@ -7,7 +7,9 @@
 // Stand-in until the result screen is built: it only ends the run record, as the real screen
 // does once it has read it.
 
-ResultLayer* ResultLayer::create() { return eng::createAutoreleased<ResultLayer>(); }
+ResultLayer* ResultLayer::create() {
+  return eng::createAutoreleased<ResultLayer>();
+}
 
 bool ResultLayer::init() {
   if (!ModalLayer::init()) return false;
@@ -15,4 +17,6 @@ bool ResultLayer::init() {
   return true;
 }
 
-void ResultLayer::back() { eng::logf("stage", "result back key"); }
+void ResultLayer::back() {
+  eng::logf("stage", "result back key");
+}

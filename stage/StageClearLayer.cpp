@@ -46,4 +46,6 @@ bool StageClearLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
   return true;
 }
 
-void StageClearLayer::back() { eng::logf("stage", "stage clear back"); }
+void StageClearLayer::back() {
+  eng::logf("stage", "stage clear back");
+}

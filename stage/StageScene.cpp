@@ -41,8 +41,11 @@ constexpr int kDifficulties = 5;
 
 const char* const kStageCodes[kStages] = {"ms702", "ms7e1", "ms7e2", "ms7e3"};
 const char* const kMapPictures[kStages] = {"stage0.png", "stage1.png", "stage2.png", "stage3.png"};
-const char* const kMainThumbs[kCharacters] = {"f700.png", "f701.png", "f750.png",
-                                              "f752.png", "game_thumb_main_700.png",
+const char* const kMainThumbs[kCharacters] = {"f700.png",
+                                              "f701.png",
+                                              "f750.png",
+                                              "f752.png",
+                                              "game_thumb_main_700.png",
                                               "game_thumb_main_700.png"};
 const char* const kSupportThumbs[kCharacters] = {"f700.png", "f701.png", "f750.png",
                                                  "f752.png", "f702.png", "f751.png"};
@@ -100,7 +103,9 @@ eng::Scene* StageScene::createScene() {
   return scene;
 }
 
-StageScene* StageScene::create() { return eng::createAutoreleased<StageScene>(); }
+StageScene* StageScene::create() {
+  return eng::createAutoreleased<StageScene>();
+}
 
 std::string StageScene::getLayoutFileName(int stage, int difficulty) {
   if (stage < 0 || stage >= kStages) stage = 0;
@@ -110,7 +115,9 @@ std::string StageScene::getLayoutFileName(int stage, int difficulty) {
 
 StageScene::StageScene() = default;
 
-StageScene::~StageScene() { delete objectLoader; }
+StageScene::~StageScene() {
+  delete objectLoader;
+}
 
 bool StageScene::init() {
   if (!BaseScene::init()) return false;
@@ -189,9 +196,6 @@ void StageScene::createHUD() {
   }
 
   skillButton = TapSprite::create("game_btn_skill.png", "game_btn_skill_on.png");
-  skillButton->setEndedCallback([this](eng::Ref* sender) {
-    pressSkillButton(static_cast<TapSprite*>(sender));
-  });
   const eng::Size skillSize = skillButton->getContentSize();
   skillButton->setPosition(ViewPoint::bottomLeft(skillSize.width / 2, skillSize.height / 2));
   addChild(skillButton, 4);
@@ -215,9 +219,6 @@ void StageScene::createHUD() {
   addChild(skillBar, 8);
 
   heartButton = TapSprite::create("game_btn_heart.png", "game_btn_heart_on.png");
-  heartButton->setEndedCallback([this](eng::Ref* sender) {
-    pressHeartButton(static_cast<TapSprite*>(sender));
-  });
   const eng::Size heartSize = heartButton->getContentSize();
   heartButton->setPosition(ViewPoint::bottomRight(-heartSize.width / 2, heartSize.height / 2));
   addChild(heartButton, 4);
@@ -225,6 +226,7 @@ void StageScene::createHUD() {
   heartGlow->setPosition(heartButton->getPosition());
   heartGlow->stop();
   addChild(heartGlow, 3);
+  bindButtons();
 
   eng::Sprite* supportThumb = eng::Sprite::create(kSupportThumbs[data->getSupport()]);
   supportThumb->setAnchorPoint(eng::Vec2{0.5f, 0.0f});
@@ -276,46 +278,69 @@ void StageScene::createCharacters() {
   const eng::Rect window = data->getWindowSize();
   const eng::Vec2 mainStart{window.getMidX(), window.getMinY() + 100.0f};
   switch (data->getPlayer()) {
-    case 1: player = Player01::create(mainStart, this); break;
-    case 2: player = Player02::create(mainStart, this); break;
-    case 3: player = Player03::create(mainStart, this); break;
-    case 4: player = Player04::create(mainStart, this); break;
-    case 5: player = Player05::create(mainStart, this); break;
-    default: player = Player00::create(mainStart, this); break;
+    case 1:
+      player = Player01::create(mainStart, this);
+      break;
+    case 2:
+      player = Player02::create(mainStart, this);
+      break;
+    case 3:
+      player = Player03::create(mainStart, this);
+      break;
+    case 4:
+      player = Player04::create(mainStart, this);
+      break;
+    case 5:
+      player = Player05::create(mainStart, this);
+      break;
+    default:
+      player = Player00::create(mainStart, this);
+      break;
   }
   gameLayer->addChild(player, 3);
 
   const eng::Vec2 supportStart{window.getMaxX(), window.getMinY()};
   switch (data->getSupport()) {
-    case 1: supPlayer = SupPlayer01::create(supportStart, this); break;
-    case 2: supPlayer = SupPlayer02::create(supportStart, this); break;
-    case 3: supPlayer = SupPlayer03::create(supportStart, this); break;
-    case 4: supPlayer = SupPlayer04::create(supportStart, this); break;
-    case 5: supPlayer = SupPlayer05::create(supportStart, this); break;
-    default: supPlayer = SupPlayer00::create(supportStart, this); break;
+    case 1:
+      supPlayer = SupPlayer01::create(supportStart, this);
+      break;
+    case 2:
+      supPlayer = SupPlayer02::create(supportStart, this);
+      break;
+    case 3:
+      supPlayer = SupPlayer03::create(supportStart, this);
+      break;
+    case 4:
+      supPlayer = SupPlayer04::create(supportStart, this);
+      break;
+    case 5:
+      supPlayer = SupPlayer05::create(supportStart, this);
+      break;
+    default:
+      supPlayer = SupPlayer00::create(supportStart, this);
+      break;
   }
   gameLayer->addChild(supPlayer, 2);
 }
 
 void StageScene::createPauseWindow() {
-  eng::MenuItemSprite* play = eng::MenuItemSprite::create(
-      eng::Sprite::create("game_btn_pause.png"), eng::Sprite::create("game_btn_pause.png"), nullptr);
-  eng::MenuItemSprite* paused = eng::MenuItemSprite::create(
-      eng::Sprite::create("game_btn_pause_on.png"), eng::Sprite::create("game_btn_pause_on.png"),
-      nullptr);
-  pauseToggle = eng::MenuItemToggle::create(
-      [this](eng::Ref* sender) { pressPauseButton(sender); }, {play, paused});
+  eng::MenuItemSprite* play =
+      eng::MenuItemSprite::create(eng::Sprite::create("game_btn_pause.png"),
+                                  eng::Sprite::create("game_btn_pause.png"), nullptr);
+  eng::MenuItemSprite* paused =
+      eng::MenuItemSprite::create(eng::Sprite::create("game_btn_pause_on.png"),
+                                  eng::Sprite::create("game_btn_pause_on.png"), nullptr);
+  pauseToggle = eng::MenuItemToggle::create([this](eng::Ref* sender) { pressPauseButton(sender); },
+                                            {play, paused});
   pauseToggle->setAnchorPoint(eng::Vec2{1.0f, 1.0f});
   pauseToggle->setPosition(ViewPoint::topRight(-20, -20));
   eng::Menu* menu = eng::Menu::create({pauseToggle});
   menu->setPosition(eng::Vec2{0.0f, 0.0f});
   addChild(menu, 4);
 
-  pauseLayer = PauseLayer::create([this](eng::Ref*) { resumeFromPause(); },
-                                  [](eng::Ref*) {
-                                    eng::Director::getInstance()->replaceScene(
-                                        MenuScene::createScene());
-                                  });
+  pauseLayer = PauseLayer::create(
+      [this](eng::Ref*) { resumeFromPause(); },
+      [](eng::Ref*) { eng::Director::getInstance()->replaceScene(MenuScene::createScene()); });
   addChild(pauseLayer, 10);
   pauseLayer->hide();
 }
@@ -348,19 +373,51 @@ void StageScene::back() {
   }
 }
 
-StageScene::ObjectList StageScene::getEnemyBullets() const { return enemyBullets; }
-void StageScene::setEnemyBullets(ObjectList bullets) { enemyBullets = std::move(bullets); }
-StageScene::ObjectList StageScene::getMineBullets() const { return mineBullets; }
-void StageScene::setMineBullets(ObjectList bullets) { mineBullets = std::move(bullets); }
-StageScene::ObjectList StageScene::getEnemys() const { return enemys; }
-void StageScene::setEnemys(ObjectList enemies) { enemys = std::move(enemies); }
-BasePlayer* StageScene::getPlayer() const { return player; }
-void StageScene::setPlayer(BasePlayer* main) { player = main; }
-BasePlayer* StageScene::getSupPlayer() const { return supPlayer; }
-void StageScene::setSupPlayer(BasePlayer* support) { supPlayer = support; }
-StageScene::ObjectList StageScene::getDropItem() const { return dropItems; }
-void StageScene::setDropItem(ObjectList items) { dropItems = std::move(items); }
-StageScene::STAGE_STATE StageScene::getStageState() const { return stageState; }
-void StageScene::setStageState(STAGE_STATE state) { stageState = state; }
-StageScene::GAME_STATE StageScene::getGameState() const { return gameState; }
-void StageScene::setGameState(GAME_STATE state) { gameState = state; }
+StageScene::ObjectList StageScene::getEnemyBullets() const {
+  return enemyBullets;
+}
+void StageScene::setEnemyBullets(ObjectList bullets) {
+  enemyBullets = std::move(bullets);
+}
+StageScene::ObjectList StageScene::getMineBullets() const {
+  return mineBullets;
+}
+void StageScene::setMineBullets(ObjectList bullets) {
+  mineBullets = std::move(bullets);
+}
+StageScene::ObjectList StageScene::getEnemys() const {
+  return enemys;
+}
+void StageScene::setEnemys(ObjectList enemies) {
+  enemys = std::move(enemies);
+}
+BasePlayer* StageScene::getPlayer() const {
+  return player;
+}
+void StageScene::setPlayer(BasePlayer* main) {
+  player = main;
+}
+BasePlayer* StageScene::getSupPlayer() const {
+  return supPlayer;
+}
+void StageScene::setSupPlayer(BasePlayer* support) {
+  supPlayer = support;
+}
+StageScene::ObjectList StageScene::getDropItem() const {
+  return dropItems;
+}
+void StageScene::setDropItem(ObjectList items) {
+  dropItems = std::move(items);
+}
+StageScene::STAGE_STATE StageScene::getStageState() const {
+  return stageState;
+}
+void StageScene::setStageState(STAGE_STATE state) {
+  stageState = state;
+}
+StageScene::GAME_STATE StageScene::getGameState() const {
+  return gameState;
+}
+void StageScene::setGameState(GAME_STATE state) {
+  gameState = state;
+}

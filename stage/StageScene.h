@@ -79,9 +79,9 @@ class StageScene : public BaseScene, public Util {
   void addEnemy(StageObject* enemy);
   void addDropItem(StageObject* item);
   void showDialog(std::string text, int frames);  // the skill banner
-  bool isStop() const;   // stage state is not SCROLL
-  bool isClear() const;  // stage state is CLEARED
-  bool isPause() const;  // stopped, in a skill stop or dead
+  bool isStop() const;                            // stage state is not SCROLL
+  bool isClear() const;                           // stage state is CLEARED
+  bool isPause() const;                           // stopped, in a skill stop or dead
   void skillStop(bool on);
   void addSkillPoint(int points);
   void addHeartPoint(int points);
@@ -142,6 +142,7 @@ class StageScene : public BaseScene, public Util {
   void createCharacters();
   void createPauseWindow();
   void registerInput();
+  void bindButtons();
   void sendStartAnalytics();
   void spawnBoss(int boss, eng::Vec2 point);
   void createBossGauge();

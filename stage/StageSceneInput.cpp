@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/InputDispatcher.h"
+#include "engine/Log.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/MultiTouchListener.h"
 #include "engine/Touch.h"
@@ -15,13 +15,14 @@ namespace {
 
 constexpr const char* kTag = "stage";
 
-// A button has no cancel of its own: ending the touch with its callback set aside releases the
-// touch id and the pressed look without firing.
-void cancelOnButton(TapSprite* button, eng::Touch* touch, eng::Event* event) {
-  button->touchCancelled(touch, event);
-}
-
 }  // namespace
+
+void StageScene::bindButtons() {
+  skillButton->setEndedCallback(
+      [this](eng::Ref* sender) { pressSkillButton(static_cast<TapSprite*>(sender)); });
+  heartButton->setEndedCallback(
+      [this](eng::Ref* sender) { pressHeartButton(static_cast<TapSprite*>(sender)); });
+}
 
 void StageScene::registerInput() {
   auto* listener = eng::MultiTouchListener::create();
@@ -69,8 +70,8 @@ void StageScene::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Ev
 void StageScene::onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event) {
   // The buttons hear of it too, so a later touch reusing the id cannot fire them.
   for (eng::Touch* touch : touches) {
-    cancelOnButton(skillButton, touch, event);
-    cancelOnButton(heartButton, touch, event);
+    skillButton->touchCancelled(touch, event);
+    heartButton->touchCancelled(touch, event);
   }
   steeringTouches.clear();
   player->setTouching(false);

@@ -121,30 +121,59 @@ void StageScene::checkSpawnEnemy() {
         stopFlag = true;
       }
       break;
-    case 3: addEnemy(Enemy00::create(point, this)); break;
-    case 4: addEnemy(Enemy01::create(point, this)); break;
-    case 5: addEnemy(Enemy02::create(point, this)); break;
-    case 6: addEnemy(Enemy04::create(point, this)); break;
-    case 7: addEnemy(Enemy05::create(point, this)); break;
-    case 8: addEnemy(Enemy06::create(point, this)); break;
-    case 9: addEnemy(Enemy08::create(point, this)); break;
-    case 10: addEnemy(Enemy11::create(point, this)); break;
+    case 3:
+      addEnemy(Enemy00::create(point, this));
+      break;
+    case 4:
+      addEnemy(Enemy01::create(point, this));
+      break;
+    case 5:
+      addEnemy(Enemy02::create(point, this));
+      break;
+    case 6:
+      addEnemy(Enemy04::create(point, this));
+      break;
+    case 7:
+      addEnemy(Enemy05::create(point, this));
+      break;
+    case 8:
+      addEnemy(Enemy06::create(point, this));
+      break;
+    case 9:
+      addEnemy(Enemy08::create(point, this));
+      break;
+    case 10:
+      addEnemy(Enemy11::create(point, this));
+      break;
     case 11:
     case 12:
     case 13:
-    case 14: spawnBoss(record.type - 11, point); break;
-    case 15: stageState = BOSS_STOP; break;
-    default: break;
+    case 14:
+      spawnBoss(record.type - 11, point);
+      break;
+    case 15:
+      stageState = BOSS_STOP;
+      break;
+    default:
+      break;
   }
 }
 
 void StageScene::spawnBoss(int boss, eng::Vec2 point) {
   StageObject* newcomer = nullptr;
   switch (boss) {
-    case 0: newcomer = Boss00::create(point, this); break;
-    case 1: newcomer = Boss01::create(point, this); break;
-    case 2: newcomer = Boss02::create(point, this); break;
-    default: newcomer = Boss03::create(point, this); break;
+    case 0:
+      newcomer = Boss00::create(point, this);
+      break;
+    case 1:
+      newcomer = Boss01::create(point, this);
+      break;
+    case 2:
+      newcomer = Boss02::create(point, this);
+      break;
+    default:
+      newcomer = Boss03::create(point, this);
+      break;
   }
   addEnemy(newcomer);
   BossAnimation* banner = BossAnimation::create(boss);

@@ -51,13 +51,21 @@ void StageScene::addDropItem(StageObject* item) {
   dropItems.pushBack(item);
 }
 
-void StageScene::showDialog(std::string text, int frames) { skillWindow->show(text, frames); }
+void StageScene::showDialog(std::string text, int frames) {
+  skillWindow->show(text, frames);
+}
 
-bool StageScene::isStop() const { return stageState != SCROLL; }
+bool StageScene::isStop() const {
+  return stageState != SCROLL;
+}
 
-bool StageScene::isClear() const { return stageState == CLEARED; }
+bool StageScene::isClear() const {
+  return stageState == CLEARED;
+}
 
-bool StageScene::isPause() const { return stopFlag || gameState == SKILL_STOP || gameState == DEAD; }
+bool StageScene::isPause() const {
+  return stopFlag || gameState == SKILL_STOP || gameState == DEAD;
+}
 
 void StageScene::skillStop(bool on) {
   if (gameState == DEAD) return;
@@ -87,14 +95,19 @@ void StageScene::addHeartPoint(int points) {
   refreshGauge(heartBar, heartGlow, heartPoint);
 }
 
-bool StageScene::canSkill() const { return skillPoint > kFullGauge - 1; }
+bool StageScene::canSkill() const {
+  return skillPoint > kFullGauge - 1;
+}
 
-bool StageScene::canHeart() const { return heartPoint > kFullGauge - 1; }
+bool StageScene::canHeart() const {
+  return heartPoint > kFullGauge - 1;
+}
 
 void StageScene::useSkill() {
   skillPoint -= kFullGauge;
   skillBar->setPercentage(static_cast<float>(skillPoint) / kFullGauge * 100.0f);
-  SkillAnimation* cutIn = SkillAnimation::create(Util::PLAYER(GameData::getInstance()->getPlayer()));
+  SkillAnimation* cutIn =
+      SkillAnimation::create(Util::PLAYER(GameData::getInstance()->getPlayer()));
   gameLayer->addChild(cutIn, 5);
   cutIn->start();
   refreshGauge(skillBar, skillGlow, skillPoint);
@@ -108,15 +121,16 @@ void StageScene::useHeart() {
 void StageScene::updateHPGauge(int hp) {
   if (stageState == BOSS_DEFEATED || stageState == CLEARED) return;
   const int full = GameData::getInstance()->getHP();
-  hpBar->setPercentage(full > 0 ? static_cast<float>(hp) / static_cast<float>(full) * 100.0f : 0.0f);
+  hpBar->setPercentage(full > 0 ? static_cast<float>(hp) / static_cast<float>(full) * 100.0f
+                                : 0.0f);
   if (hpNumber) hpNumber->setNum(hp);
   if (hp > 0) return;
   BgmPlayer::getInstance().stopBgm();
   if (gameState == DEAD) return;
   gameState = DEAD;
   player->runAction(eng::FadeOut::create(1.0f));
-  runAction(eng::Sequence::create(
-      eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { startGameOver(); })));
+  runAction(eng::Sequence::create(eng::DelayTime::create(1.0f),
+                                  eng::CallFunc::create([this] { startGameOver(); })));
 }
 
 void StageScene::startGameOver() {
@@ -153,12 +167,14 @@ void StageScene::scoreAnimation(int points, eng::Vec2 position) {
   number->setPosition(position);
   number->runAction(eng::Sequence::create(
       eng::EaseOut::create(eng::Spawn::create(eng::MoveBy::create(0.5f, eng::Vec2{0.0f, 100.0f}),
-                                                eng::FadeOut::create(0.5f)),
-                            3.0f),
-       eng::CallFunc::create([number] { number->removeFromParent(); })));
+                                              eng::FadeOut::create(0.5f)),
+                           3.0f),
+      eng::CallFunc::create([number] { number->removeFromParent(); })));
 }
 
-void StageScene::damageEffect() { damageAnimation->start(); }
+void StageScene::damageEffect() {
+  damageAnimation->start();
+}
 
 void StageScene::showResult() {
   stopFlag = true;

@@ -14,4 +14,6 @@ bool AdvLayer::init(std::string script) {
   return true;
 }
 
-bool AdvLayer::advUpdate(float dt) { return false; }
+bool AdvLayer::advUpdate(float dt) {
+  return false;
+}

@@ -12,9 +12,13 @@ bool BasePlayer::exe() {
   return false;
 }
 
-bool BasePlayer::getTouching() const { return touching; }
+bool BasePlayer::getTouching() const {
+  return touching;
+}
 
-void BasePlayer::setTouching(bool on) { touching = on; }
+void BasePlayer::setTouching(bool on) {
+  touching = on;
+}
 
 eng::Rect BasePlayer::getHitRect() const {
   const eng::Vec2 p = getPosition();
@@ -35,10 +39,12 @@ eng::Rect BasePlayer::getDropItemHitRect() const {
 void BasePlayer::damageEffect() {
   BgmPlayer::getInstance().playSe("hit.mp3", false);
   eng::Sprite* body = bodySprite;
-  runAction(eng::Sequence::create(
-      eng::CallFunc::create([body] { body->setColor(eng::Color3B{255, 0, 0}); }),
-       eng::DelayTime::create(0.1f),
-       eng::CallFunc::create([body] { body->setColor(eng::Color3B{255, 255, 255}); })));
+  runAction(eng::Sequence::create(eng::CallFunc::create([body] {
+                                    body->setColor(eng::Color3B{255, 0, 0});
+                                  }),
+                                  eng::DelayTime::create(0.1f), eng::CallFunc::create([body] {
+                                    body->setColor(eng::Color3B{255, 255, 255});
+                                  })));
 }
 
 void BasePlayer::changeSprite(int cell) {

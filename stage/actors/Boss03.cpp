@@ -15,8 +15,8 @@ bool Boss03::init(eng::Vec2 position, StageScene* scene) {
   setUpBody(position, scene, "boss703.png", "d_boss703.png");
   frameWidth = 32;
   frameHeight = 32;
-  const eng::Rect frame0{eng::Vec2{0.0f, 0.0f},
-                         eng::Size{static_cast<float>(frameWidth), static_cast<float>(frameHeight)}};
+  const eng::Rect frame0{eng::Vec2{0.0f, 0.0f}, eng::Size{static_cast<float>(frameWidth),
+                                                          static_cast<float>(frameHeight)}};
   sprite->setTextureRect(frame0);
   damageSprite->setTextureRect(frame0);
   setContentSize(eng::Size{frameWidth * 4.0f, frameHeight * 4.0f});

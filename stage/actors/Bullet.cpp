@@ -61,4 +61,6 @@ bool Bullet::exe() {
   return !getHitRect().intersectsRect(GameData::getInstance()->getWindowSize());
 }
 
-bool Bullet::addDamage(int power) { return true; }
+bool Bullet::addDamage(int power) {
+  return true;
+}

@@ -6,7 +6,9 @@
 // Stand-in until the enemy family is built: an enemy sinks a point a frame, takes hits, freezes,
 // and is removed when it dies or has left the play window. It drops and scores nothing yet.
 
-bool Enemy::init() { return true; }
+bool Enemy::init() {
+  return true;
+}
 
 bool Enemy::exe() {
   if (isFreeze) {
@@ -50,8 +52,7 @@ eng::Rect Enemy::getHitRect() const {
   return eng::Rect{eng::Vec2{p.x - s.width / 2.0f, p.y - s.height / 2.0f}, s};
 }
 
-void Enemy::setUpBody(eng::Vec2 position, StageScene* stage, const char* body,
-                      const char* flash) {
+void Enemy::setUpBody(eng::Vec2 position, StageScene* stage, const char* body, const char* flash) {
   pos = position;
   scene = stage;
   sprite = eng::Sprite::create(body);

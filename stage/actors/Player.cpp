@@ -17,8 +17,10 @@ void Player::updatePosition(eng::Vec2 delta) {
   position.y += delta.y;
   const eng::Rect window = GameData::getInstance()->getWindowSize();
   const eng::Size size = getContentSize();
-  if (position.x > window.getMaxX() - size.width / 2) position.x = window.getMaxX() - size.width / 2;
-  if (position.x < window.getMinX() + size.width / 2) position.x = window.getMinX() + size.width / 2;
+  if (position.x > window.getMaxX() - size.width / 2)
+    position.x = window.getMaxX() - size.width / 2;
+  if (position.x < window.getMinX() + size.width / 2)
+    position.x = window.getMinX() + size.width / 2;
   if (position.y > window.getMaxY() - size.height / 2) {
     position.y = window.getMaxY() - size.height / 2;
   }

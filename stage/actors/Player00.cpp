@@ -16,6 +16,10 @@ void Player00::exeAction() {
   skill();
 }
 
-void Player00::attack() { attackAs(0); }
+void Player00::attack() {
+  attackAs(0);
+}
 
-void Player00::skill() { skillAs(0, false); }
+void Player00::skill() {
+  skillAs(0, false);
+}

@@ -16,6 +16,10 @@ void Player01::exeAction() {
   skill();
 }
 
-void Player01::attack() { attackAs(1); }
+void Player01::attack() {
+  attackAs(1);
+}
 
-void Player01::skill() { skillAs(1, false); }
+void Player01::skill() {
+  skillAs(1, false);
+}

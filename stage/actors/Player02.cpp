@@ -16,6 +16,10 @@ void Player02::exeAction() {
   skill();
 }
 
-void Player02::attack() { attackAs(2); }
+void Player02::attack() {
+  attackAs(2);
+}
 
-void Player02::skill() { skillAs(2, false); }
+void Player02::skill() {
+  skillAs(2, false);
+}

@@ -1,7 +1,7 @@
 #include "stage/actors/Player03.h"
 
-#include "foundation/GameData.h"
 #include "engine/Ref.h"
+#include "foundation/GameData.h"
 
 Player03* Player03::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<Player03>(position, scene);
@@ -20,6 +20,10 @@ void Player03::exeAction() {
   skill();
 }
 
-void Player03::attack() { attackAs(3); }
+void Player03::attack() {
+  attackAs(3);
+}
 
-void Player03::skill() { skillAs(3, false); }
+void Player03::skill() {
+  skillAs(3, false);
+}

@@ -16,6 +16,10 @@ void Player04::exeAction() {
   skill();
 }
 
-void Player04::attack() { attackAs(4); }
+void Player04::attack() {
+  attackAs(4);
+}
 
-void Player04::skill() { skillAs(4, true); }
+void Player04::skill() {
+  skillAs(4, true);
+}

@@ -16,6 +16,10 @@ void Player05::exeAction() {
   skill();
 }
 
-void Player05::attack() { attackAs(5); }
+void Player05::attack() {
+  attackAs(5);
+}
 
-void Player05::skill() { skillAs(5, false); }
+void Player05::skill() {
+  skillAs(5, false);
+}

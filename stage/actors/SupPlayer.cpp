@@ -5,7 +5,9 @@
 // Stand-in until the support character's flight and call-in are built: it is set up hidden at its
 // start corner and ignores the heart button.
 
-bool SupPlayer::addDamage(int damage) { return true; }
+bool SupPlayer::addDamage(int damage) {
+  return true;
+}
 
 void SupPlayer::exeAction() {}
 

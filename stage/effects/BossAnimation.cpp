@@ -5,7 +5,9 @@
 
 // Stand-in until the banner's layers are built: it only keeps its 4.6 s life.
 
-BossAnimation* BossAnimation::create(int boss) { return eng::createAutoreleased<BossAnimation>(boss); }
+BossAnimation* BossAnimation::create(int boss) {
+  return eng::createAutoreleased<BossAnimation>(boss);
+}
 
 bool BossAnimation::init(int bossNumber) {
   if (!eng::Node::init()) return false;
@@ -14,6 +16,6 @@ bool BossAnimation::init(int bossNumber) {
 }
 
 void BossAnimation::start() {
-  runAction(eng::Sequence::create(
-      eng::DelayTime::create(4.6f), eng::CallFunc::create([this] { removeFromParent(); })));
+  runAction(eng::Sequence::create(eng::DelayTime::create(4.6f),
+                                  eng::CallFunc::create([this] { removeFromParent(); })));
 }

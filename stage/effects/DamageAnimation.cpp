@@ -5,7 +5,9 @@
 #include "engine/Sprite.h"
 #include "foundation/ViewPoint.h"
 
-DamageAnimation* DamageAnimation::create() { return eng::createAutoreleased<DamageAnimation>(); }
+DamageAnimation* DamageAnimation::create() {
+  return eng::createAutoreleased<DamageAnimation>();
+}
 
 bool DamageAnimation::init() {
   if (!eng::Node::init()) return false;
@@ -21,5 +23,5 @@ void DamageAnimation::start() {
   if (running) return;
   running = true;
   sprite->runAction(eng::Sequence::create(eng::FadeIn::create(0.1f), eng::FadeOut::create(0.1f),
-                                           eng::CallFunc::create([this] { running = false; })));
+                                          eng::CallFunc::create([this] { running = false; })));
 }

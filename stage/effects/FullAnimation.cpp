@@ -23,7 +23,7 @@ bool FullAnimation::init(std::string picture) {
   addChild(ring);
   eng::Action* ringLoop = eng::RepeatForever::create(eng::Sequence::create(
       eng::Spawn::create(eng::FadeOut::create(0.8f), eng::ScaleTo::create(0.8f, 1.5f)),
-       eng::Spawn::create(eng::FadeIn::create(0.0f), eng::ScaleTo::create(0.0f, 1.0f))));
+      eng::Spawn::create(eng::FadeIn::create(0.0f), eng::ScaleTo::create(0.0f, 1.0f))));
   ringLoop->retain();
   sprites.push_back(ring);
   actions.push_back(ringLoop);

@@ -9,9 +9,11 @@ SkillAnimation* SkillAnimation::create(Util::PLAYER character) {
   return eng::createAutoreleased<SkillAnimation>(character);
 }
 
-bool SkillAnimation::init(Util::PLAYER character) { return eng::Node::init(); }
+bool SkillAnimation::init(Util::PLAYER character) {
+  return eng::Node::init();
+}
 
 void SkillAnimation::start() {
-  runAction(eng::Sequence::create(
-      eng::DelayTime::create(1.2f), eng::CallFunc::create([this] { removeFromParent(); })));
+  runAction(eng::Sequence::create(eng::DelayTime::create(1.2f),
+                                  eng::CallFunc::create([this] { removeFromParent(); })));
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "stage/ObjectLoader.h"
-#include "stage/StageScene.h"
 #include "stage/StageFixture.h"
+#include "stage/StageScene.h"
 
 namespace {
 
@@ -54,9 +54,9 @@ TEST(ObjectLoaderParse, SplitReadsLikeSuccessiveLineReads) {
 }
 
 TEST(ObjectLoaderParse, KeywordsAndNumbers) {
-  const char* keywords[] = {"bgm",     "adv",    "enemy0", "enemy1", "enemy2", "enemy4",
-                            "enemy5",  "enemy6", "enemy8", "enemy11", "boss-0", "boss-1",
-                            "boss-2",  "boss-3", "bossstop", "fin"};
+  const char* keywords[] = {"bgm",    "adv",    "enemy0",   "enemy1",  "enemy2", "enemy4",
+                            "enemy5", "enemy6", "enemy8",   "enemy11", "boss-0", "boss-1",
+                            "boss-2", "boss-3", "bossstop", "fin"};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(ObjectLoader::convertObjectType(keywords[i]), i + 1);
   EXPECT_EQ(ObjectLoader::convertObjectType("enemy3"), 0);
   EXPECT_TRUE(ObjectLoader::isNumber(""));

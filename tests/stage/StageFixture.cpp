@@ -9,9 +9,9 @@
 namespace {
 
 constexpr const char* kSearchPaths[] = {
-    "adv",    "back",   "bgm",    "bullet", "chara",       "common", "debug",   "enemy",
-    "fonts",  "game",   "label_skill", "map", "music",     "player", "ranking", "request",
-    "result", "script", "select", "setting", "sound",      "title",
+    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
+    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
+    "result", "script", "select",      "setting", "sound", "title",
 };
 
 }  // namespace
@@ -64,8 +64,8 @@ void StageFixture::writeResource(const std::string& name, const std::string& tex
 }
 
 void StageFixture::writePicture(const std::string& name, int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(surface, nullptr);
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 40, 90, 60, 255));
   ASSERT_EQ(IMG_SavePNG(surface, (root / "files" / name).string().c_str()), 0);
@@ -100,7 +100,9 @@ void StageFixture::stepFrames(int count) {
   for (int i = 0; i < count; ++i) eng::Director::getInstance()->stepFrame();
 }
 
-void StageFixture::stepSeconds(float seconds) { stepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+void StageFixture::stepSeconds(float seconds) {
+  stepFrames(static_cast<int>(seconds * 60.0f + 0.5f));
+}
 
 void StageFixture::touch(Phase phase, int id, eng::Vec2 location) {
   eng::Director::getInstance()->getInputDispatcher()->dispatchTouches(phase, {{id, location}});

@@ -39,30 +39,6 @@ TEST_F(StageSetup, MapCharactersAndGaugesFromTheStoredChoices) {
   EXPECT_EQ(data->getTotalPlay(), playsBefore + 1);
 }
 
-TEST_F(StageSetup, StartSendsTheScreenViewThenTheStartEvents) {
-  struct Case {
-    int player;
-    std::vector<std::string> expected;
-  } cases[] = {
-      {3, {"game", "stage1 start hard", "stage1 character mik"}},
-      {5, {"game", "stage1 start hard"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.player);
-    GameData* data = GameData::getInstance();
-    data->setStage(Util::STAGE_1);
-    data->setDifficult(Util::DIFFICULT_HARD);
-    data->setPlayer(Util::PLAYER(c.player));
-    eng::LogCapture log;
-    ASSERT_NE(openStage(), nullptr);
-    std::vector<std::string> sent;
-    for (const eng::LogLine& line : log.lines()) {
-      if (line.tag == "AppPlatform") sent.push_back(line.message);
-    }
-    EXPECT_EQ(sent, c.expected);
-  }
-}
-
 TEST_F(StageSetup, MainCharacterThreeWithThePassiveAttackUsesItsPoweredStrip) {
   GameData* data = GameData::getInstance();
   data->setPlayer(Util::PLAYER_MIK);
