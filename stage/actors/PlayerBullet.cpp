@@ -29,149 +29,49 @@ bool PlayerBullet::holdsPowerUp(const std::vector<Util::BULLET_TYPE>& slots) {
 }
 
 bool PlayerBullet::exeATK(int code, int level, bool showCells) {
-  switch (code) {
-    case 7001:
-      exeATK7001(level);
-      return true;
-    case 7002:
-      exeATK7002(level);
-      return true;
-    case 7003:
-      exeATK7003(level);
-      return true;
-    case 7004:
-      exeATK7004(level);
-      return true;
-    case 7005:
-      exeATK7005(level);
-      return true;
-    case 7006:
-      exeATK7006(level);
-      return true;
-    case 7007:
-      exeATK7007(level);
-      return true;
-    case 7008:
-      exeATK7008(level);
-      return true;
-    case 7011:
-      exeATK7011(level);
-      return true;
-    case 7012:
-      exeATK7012(level);
-      return true;
-    case 7013:
-      exeATK7013(level);
-      return true;
-    case 7014:
-      exeATK7014(level);
-      return true;
-    case 7015:
-      exeATK7015(level);
-      return true;
-    case 7016:
-      exeATK7016(level);
-      return true;
-    case 7017:
-      exeATK7017(level);
-      return true;
-    case 7018:
-      exeATK7018(level);
-      return true;
-    case 7031:
-      exeATK7031(level);
-      return true;
-    case 7032:
-      exeATK7032(level);
-      return true;
-    case 7033:
-      exeATK7033(level);
-      return true;
-    case 7034:
-      exeATK7034(level);
-      return true;
-    case 7035:
-      exeATK7035(level);
-      return true;
-    case 7036:
-      exeATK7036(level, showCells);
-      return true;
-    case 7037:
-      exeATK7037(level);
-      return true;
-    case 7038:
-      exeATK7038(level);
-      return true;
-    case 7051:
-      exeATK7051(level);
-      return true;
-    case 7052:
-      exeATK7052(level);
-      return true;
-    case 7053:
-      exeATK7053(level);
-      return true;
-    case 7054:
-      exeATK7054(level);
-      return true;
-    case 7055:
-      exeATK7055(level);
-      return true;
-    case 7056:
-      exeATK7056(level);
-      return true;
-    case 7057:
-      exeATK7057(level);
-      return true;
-    case 7058:
-      exeATK7058(level);
-      return true;
-    case 7501:
-      exeATK7501(level);
-      return true;
-    case 7502:
-      exeATK7502(level);
-      return true;
-    case 7503:
-      exeATK7503(level);
-      return true;
-    case 7504:
-      exeATK7504(level);
-      return true;
-    case 7505:
-      exeATK7505(level);
-      return true;
-    case 7506:
-      exeATK7506(level);
-      return true;
-    case 7507:
-      exeATK7507(level);
-      return true;
-    case 7508:
-      exeATK7508(level);
-      return true;
-    case 7521:
-      exeATK7521(level);
-      return true;
-    case 7522:
-      exeATK7522(level);
-      return true;
-    case 7523:
-      exeATK7523(level);
-      return true;
-    case 7524:
-      exeATK7524(level);
-      return true;
-    case 7526:
-      exeATK7526(level, showCells);
-      return true;
-    case 7527:
-      exeATK7527(level);
-      return true;
-    case 7528:
-      exeATK7528(level);
-      return true;
-    default:
-      return false;
+  // The two skills that can show the character's skill cells take the flag.
+  if (code == 7036) {
+    exeATK7036(level, showCells);
+    return true;
   }
+  if (code == 7526) {
+    exeATK7526(level, showCells);
+    return true;
+  }
+  struct Pattern {
+    int code;
+    void (PlayerBullet::*run)(int);
+  };
+  static constexpr Pattern kPatterns[] = {
+      {7001, &PlayerBullet::exeATK7001}, {7002, &PlayerBullet::exeATK7002},
+      {7003, &PlayerBullet::exeATK7003}, {7004, &PlayerBullet::exeATK7004},
+      {7005, &PlayerBullet::exeATK7005}, {7006, &PlayerBullet::exeATK7006},
+      {7007, &PlayerBullet::exeATK7007}, {7008, &PlayerBullet::exeATK7008},
+      {7011, &PlayerBullet::exeATK7011}, {7012, &PlayerBullet::exeATK7012},
+      {7013, &PlayerBullet::exeATK7013}, {7014, &PlayerBullet::exeATK7014},
+      {7015, &PlayerBullet::exeATK7015}, {7016, &PlayerBullet::exeATK7016},
+      {7017, &PlayerBullet::exeATK7017}, {7018, &PlayerBullet::exeATK7018},
+      {7031, &PlayerBullet::exeATK7031}, {7032, &PlayerBullet::exeATK7032},
+      {7033, &PlayerBullet::exeATK7033}, {7034, &PlayerBullet::exeATK7034},
+      {7035, &PlayerBullet::exeATK7035}, {7037, &PlayerBullet::exeATK7037},
+      {7038, &PlayerBullet::exeATK7038}, {7051, &PlayerBullet::exeATK7051},
+      {7052, &PlayerBullet::exeATK7052}, {7053, &PlayerBullet::exeATK7053},
+      {7054, &PlayerBullet::exeATK7054}, {7055, &PlayerBullet::exeATK7055},
+      {7056, &PlayerBullet::exeATK7056}, {7057, &PlayerBullet::exeATK7057},
+      {7058, &PlayerBullet::exeATK7058}, {7501, &PlayerBullet::exeATK7501},
+      {7502, &PlayerBullet::exeATK7502}, {7503, &PlayerBullet::exeATK7503},
+      {7504, &PlayerBullet::exeATK7504}, {7505, &PlayerBullet::exeATK7505},
+      {7506, &PlayerBullet::exeATK7506}, {7507, &PlayerBullet::exeATK7507},
+      {7508, &PlayerBullet::exeATK7508}, {7521, &PlayerBullet::exeATK7521},
+      {7522, &PlayerBullet::exeATK7522}, {7523, &PlayerBullet::exeATK7523},
+      {7524, &PlayerBullet::exeATK7524}, {7527, &PlayerBullet::exeATK7527},
+      {7528, &PlayerBullet::exeATK7528},
+  };
+  for (const Pattern& pattern : kPatterns) {
+    if (pattern.code == code) {
+      (this->*pattern.run)(level);
+      return true;
+    }
+  }
+  return false;
 }
