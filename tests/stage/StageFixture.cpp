@@ -5,6 +5,7 @@
 
 #include "engine/KeyCode.h"
 #include "engine/ResolutionPolicy.h"
+#include "engine/TextureCache.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void StageFixture::SetUp() {
   std::vector<std::string> paths{(root / "files").string()};
   for (const char* path : kSearchPaths) paths.emplace_back(path);
   files->setSearchPaths(paths);
+  // Pictures are cached by name; a test's own maps must not meet another test's.
+  eng::TextureCache::getInstance()->removeAllTextures();
 
   eng::Director* director = eng::Director::getInstance();
   director->setHeadless(true);

@@ -91,12 +91,12 @@ TEST_F(StageInput, PauseFreezesTheStepAndResumeRestoresIt) {
   }
 
   tap(4, stage->getPauseLayer()->getResumePosition());
-  stepFrames(1);
   EXPECT_FALSE(stage->getStopFlag());
   EXPECT_EQ(stage->getCurrentModal(), nullptr);
   EXPECT_FALSE(stage->getPauseLayer()->isVisible());
   stepFrames(1);
   EXPECT_EQ(bullet->steps, steps + 1);
+  EXPECT_LT(stage->getMapNode()->getPosition().y, y);
 }
 
 TEST_F(StageInput, BackKeyDuringPlayOnlyLogs) {
@@ -106,19 +106,29 @@ TEST_F(StageInput, BackKeyDuringPlayOnlyLogs) {
   EXPECT_FALSE(stage->getStopFlag());
 }
 
-TEST_F(StageInput, SkillButtonRequestsTheSkillAndStaysSilentWhilePaused) {
+TEST_F(StageInput, SkillButtonStartsTheSkillWithAFullGaugeAndNothingWhenDead) {
   const eng::Vec2 button = stage->getSkillButton()->getPosition();
-  tap(1, button);
-  stepFrames(1);
-  EXPECT_EQ(player()->getSkillState(), 1);
-  EXPECT_FALSE(player()->getTouching());
-  stepFrames(2);  // lapses on the next tick without a full gauge
-  EXPECT_EQ(player()->getSkillState(), 0);
-
+  stage->addSkillPoint(10000);
   stage->setGameState(StageScene::DEAD);
   tap(1, button);
-  stepFrames(1);
+  stepFrames(2);
+  EXPECT_EQ(stage->getSkillPoint(), 10000);
   EXPECT_EQ(player()->getSkillState(), 0);
+
+  stage->setGameState(StageScene::IN_PLAY);
+  tap(1, button);
+  EXPECT_FALSE(player()->getTouching());
+  stepFrames(2);  // the release callback runs at the next frame, the request on the next tick
+  EXPECT_EQ(stage->getSkillPoint(), 0);
+  EXPECT_EQ(player()->getSkillState(), 2);
+}
+
+TEST_F(StageInput, SkillRequestWithoutAFullGaugeLapsesAndKeepsThePoints) {
+  stage->addSkillPoint(9999);
+  tap(1, stage->getSkillButton()->getPosition());
+  stepFrames(3);
+  EXPECT_EQ(player()->getSkillState(), 0);
+  EXPECT_EQ(stage->getSkillPoint(), 9999);
 }
 
 // A cancelled press must not leave the button following that id: a later touch reusing it
@@ -129,8 +139,10 @@ TEST_F(StageInput, CancelledPressCannotBeFinishedByATouchReusingItsId) {
   touch(Phase::Began, 7, field());
   EXPECT_TRUE(player()->getTouching());
   touch(Phase::Ended, 7, field());
-  stepFrames(1);
+  stage->addSkillPoint(10000);
+  stepFrames(3);
   EXPECT_EQ(player()->getSkillState(), 0);
+  EXPECT_EQ(stage->getSkillPoint(), 10000);
   EXPECT_FALSE(player()->getTouching());
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/ProgressBar.h"
 #include "foundation/GameData.h"
 #include "stage/GameOverLayer.h"
@@ -88,6 +92,12 @@ TEST_F(StageServices, FatalHitsEndInOneOverlayAndOneResult) {
   auto* overlay = dynamic_cast<GameOverLayer*>(stage->getCurrentModal());
   ASSERT_NE(overlay, nullptr);
 
+  {
+    eng::LogCapture log;
+    backKey();
+    EXPECT_TRUE(log.contains("game over back"));
+  }
+
   // Taps are swallowed until the intro has run for 1.5 s.
   tap(1, eng::Vec2(320, 568));
   stepFrames(1);
@@ -140,9 +150,15 @@ TEST_F(StageServices, ScoreAndItsPopUpStayOnScreen) {
   stage->addScore(26);
   EXPECT_EQ(stage->getScore(), 56);
   const size_t before = stage->getChildrenCount();
+  std::vector<eng::Node*> earlier(stage->getChildren().begin(), stage->getChildren().end());
   stage->scoreAnimation(56, eng::Vec2(-50, 1130));
   ASSERT_EQ(stage->getChildrenCount(), before + 1);
-  eng::Node* popUp = stage->getChildren().back();
+  eng::Node* popUp = nullptr;
+  for (eng::Node* child : stage->getChildren()) {
+    if (std::find(earlier.begin(), earlier.end(), child) == earlier.end()) popUp = child;
+  }
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_EQ(popUp->getLocalZOrder(), 9);
   const eng::Size size = popUp->getContentSize();
   EXPECT_FLOAT_EQ(popUp->getPosition().x, size.width / 2);
   EXPECT_FLOAT_EQ(popUp->getPosition().y, 1136 - 100 - size.height / 2);
