@@ -49,8 +49,6 @@ const char* const kMainThumbs[kCharacters] = {"f700.png",
                                               "game_thumb_main_700.png"};
 const char* const kSupportThumbs[kCharacters] = {"f700.png", "f701.png", "f750.png",
                                                  "f752.png", "f702.png", "f751.png"};
-// Stored support choice read when none is stored, by main character.
-const int kDefaultSupport[kCharacters] = {1, 0, 0, 1, 4, 5};
 
 eng::ProgressBar* makeBar(const char* picture, eng::Vec2 midpoint, float percentage) {
   eng::ProgressBar* bar = eng::ProgressBar::create(eng::Sprite::create(picture));
@@ -67,31 +65,9 @@ void placeOnFrame(eng::ProgressBar* bar, eng::Node* frame) {
   bar->setPosition(eng::Vec2{f.x - bar->getContentSize().width / 2.0f, f.y});
 }
 
-// A damaged save must not leave the stage without a character, a map or a layout: values out of
-// range are replaced by the key's default, so every later reader agrees with the stage.
-void repairSelection(GameData* data) {
-  const int stage = data->getStage();
-  if (stage < 0 || stage >= kStages) {
-    eng::logf(kTag, "stored stage %d out of range, using stage 0", stage);
-    data->setStage(Util::STAGE(0));
-  }
-  const int difficulty = data->getDifficult();
-  if (difficulty < 0 || difficulty >= kDifficulties) {
-    eng::logf(kTag, "stored difficulty %d out of range, using easy", difficulty);
-    data->setDifficult(Util::DIFFICULT(0));
-  }
-  const int main = data->getPlayer();
-  if (main < 0 || main >= kCharacters) {
-    eng::logf(kTag, "stored main character %d out of range, using character 0", main);
-    data->setPlayer(Util::PLAYER(0));
-  }
-  const int support = data->getSupport();
-  if (support < 0 || support >= kCharacters) {
-    const int fallback = kDefaultSupport[data->getPlayer()];
-    eng::logf(kTag, "stored support character %d out of range, using character %d", support,
-              fallback);
-    data->setSupport(Util::PLAYER(fallback));
-  }
+// Index into a table by a stored value; a damaged save falls back to the key's default.
+int tableIndex(int value, int count, int fallback) {
+  return value >= 0 && value < count ? value : fallback;
 }
 
 }  // namespace
@@ -122,7 +98,6 @@ StageScene::~StageScene() {
 bool StageScene::init() {
   if (!BaseScene::init()) return false;
   GameData* data = GameData::getInstance();
-  repairSelection(data);
 
   createHUD();
   createMap();
@@ -204,7 +179,8 @@ void StageScene::createHUD() {
   skillGlow->stop();
   addChild(skillGlow, 3);
 
-  eng::Sprite* mainThumb = eng::Sprite::create(kMainThumbs[data->getPlayer()]);
+  eng::Sprite* mainThumb =
+      eng::Sprite::create(kMainThumbs[tableIndex(data->getPlayer(), kCharacters, 0)]);
   mainThumb->setAnchorPoint(eng::Vec2{0.5f, 0.0f});
   mainThumb->setPosition(ViewPoint::bottomLeft(70, 0));
   mainThumb->setScale(0.45f);
@@ -228,7 +204,8 @@ void StageScene::createHUD() {
   addChild(heartGlow, 3);
   bindButtons();
 
-  eng::Sprite* supportThumb = eng::Sprite::create(kSupportThumbs[data->getSupport()]);
+  eng::Sprite* supportThumb =
+      eng::Sprite::create(kSupportThumbs[tableIndex(data->getSupport(), kCharacters, 0)]);
   supportThumb->setAnchorPoint(eng::Vec2{0.5f, 0.0f});
   supportThumb->setPosition(ViewPoint::bottomRight(-70, 0));
   supportThumb->setScale(0.45f);
@@ -253,14 +230,15 @@ void StageScene::createMap() {
   mapNode = eng::Node::create();
   gameLayer->addChild(mapNode, 0);
 
-  eng::Sprite* map = eng::Sprite::create(kMapPictures[data->getStage()]);
+  const char* mapPicture = kMapPictures[tableIndex(data->getStage(), kStages, 0)];
+  eng::Sprite* map = eng::Sprite::create(mapPicture);
   map->setAnchorPoint(eng::Vec2{0.0f, 0.0f});
   map->setPosition(window.origin);
   eng::Size picture = map->getContentSize();
   if (!(picture.width > 0.0f) || !(picture.height > 0.0f)) {
     // Without a usable picture the scale would be infinite; play on a map the window's size.
-    eng::logf(kTag, "map picture %s missing or empty, playing on a %gx%g map",
-              kMapPictures[data->getStage()], window.size.width, window.size.height);
+    eng::logf(kTag, "map picture %s missing or empty, playing on a %gx%g map", mapPicture,
+              window.size.width, window.size.height);
     picture = window.size;
   }
   const float scale = gameLayer->getContentSize().width / picture.width;
