@@ -3,6 +3,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "stage/StageScene.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct Entry {
 
 const Entry kScenes[] = {
     {"splash", &createPlaceholderScene},
+    {"stage", &StageScene::createScene},
 };
 
 std::string& selectedName() {
