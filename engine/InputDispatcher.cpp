@@ -335,10 +335,12 @@ void InputDispatcher::handleSdlEvent(const SDL_Event& event) {
   desktop_->handleEvent(event, *this);
 }
 
+uint64_t InputDispatcher::getFrame() const { return Director::getInstance()->getFrameCount(); }
+
 void InputDispatcher::processFrame() {
-  for (auto& source : sources_) source->pollFrame(*this, frame_);
+  const uint64_t frame = getFrame();
+  for (auto& source : sources_) source->pollFrame(*this, frame);
   flushQueue();
-  ++frame_;
 }
 
 void InputDispatcher::flushQueue() {
