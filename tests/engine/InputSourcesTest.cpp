@@ -180,7 +180,8 @@ TEST_F(HeadlessRun, ScriptedInputReachesTheSameCallbacksAsRealEvents) {
   std::vector<std::string> fromReal = log;
   log.clear();
 
-  uint64_t base = dispatcher()->getFrame();
+  // Frame i of the loop above is getFrame() + 1 + i here.
+  uint64_t base = dispatcher()->getFrame() + 1;
   std::vector<InputEvent> script = {
       InputEvent::touch(Kind::TouchBegan, 0, 160, 284, base + 1),
       InputEvent::touch(Kind::TouchMoved, 0, 165, 290, base + 2),
@@ -203,11 +204,12 @@ TEST_F(HeadlessRun, ScriptedInputReachesTheSameCallbacksAsRealEvents) {
 }
 
 TEST_F(HeadlessRun, ScriptedEventsPlayOnTheirFrame) {
-  uint64_t base = dispatcher()->getFrame();
+  // The next frame stepped is getFrame() + 1.
+  uint64_t next = dispatcher()->getFrame() + 1;
   dispatcher()->addSource(std::make_unique<ScriptedInput>(
-      std::vector<InputEvent>{InputEvent::touch(Kind::TouchBegan, 3, 0, 0, base + 2),
-                              InputEvent::touch(Kind::TouchBegan, 4, 320, 568, base + 2)}));
-  runFrames(2);
+      std::vector<InputEvent>{InputEvent::touch(Kind::TouchBegan, 3, 0, 0, next + 1),
+                              InputEvent::touch(Kind::TouchBegan, 4, 320, 568, next + 1)}));
+  runFrames(1);
   EXPECT_TRUE(log.empty());
   runFrames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"began 3 0,1136", "began 4 640,0"}));
