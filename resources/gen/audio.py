@@ -146,7 +146,7 @@ TRACKS = {
         bass="a2 a2 a3 a2 a2 a2 a3 a2 a2 a2 a3 a2 a2 a2 a3 a2 f2 f2 f3 f2 f2 f2 f3 f2 e2 e2 e3 e2 e2 e2 e3 e2",
         drums="k.hkskh.k.hksk.s"),
     "m710_story": dict(
-        bpm=72, lead_kind="tri",
+        bpm=96, lead_kind="tri",
         lead="c5 - - - e5 - - - g5 - - - e5 - - - f5 - - - a5 - - - g5 - - - - - - - "
              "e5 - - - d5 - - - c5 - - - d5 - - - e5 - - - d5 - - - c5 - - - - - - - ",
         bass="c3 - - - g3 - - - a2 - - - e3 - - - f2 - - - c3 - - - g2 - - - d3 - - - "

@@ -51,6 +51,61 @@ def _tower(img, x, y, r):
 PROPS = {"tree": _tree, "pine": _pine, "ruin": _ruin, "tower": _tower}
 
 
+def _details(img, stage, r, h, path_x):
+    """Small ground features that give each map its texture."""
+    if stage == 0:  # flower patches, stones and a few ponds
+        for _ in range(h // 14):
+            x, y = r.randrange(4, WIDTH - 4), r.randrange(4, h - 4)
+            c = r.choice(["pink", "yellow", "white", "violet"])
+            for dx, dy in ((0, 0), (2, 1), (-1, 2), (1, -2)):
+                pix.put(img, x + dx, y + dy, c)
+        for _ in range(h // 60):
+            x, y = r.randrange(4, WIDTH - 4), r.randrange(4, h - 4)
+            pix.ellipse(img, x, y, x + 3, y + 2, "grey")
+            pix.put(img, x + 1, y, "silver")
+        for _ in range(h // 500):
+            x, y = r.choice((r.randrange(10, 40), r.randrange(120, 150))), r.randrange(200, h - 300)
+            pix.ellipse(img, x - 10, y - 6, x + 10, y + 6, "green2")
+            pix.ellipse(img, x - 9, y - 5, x + 9, y + 5, "sky")
+            pix.line(img, [(x - 5, y - 2), (x + 1, y - 2)], "white")
+    elif stage == 1:  # frozen ponds with cracks and drifts
+        for _ in range(h // 180):
+            x, y = r.randrange(10, WIDTH - 10), r.randrange(200, h - 300)
+            if abs(x - path_x[y]) < 30:
+                continue
+            w, hh = r.randrange(8, 18), r.randrange(5, 10)
+            pix.ellipse(img, x - w, y - hh, x + w, y + hh, "ice2")
+            pix.ellipse(img, x - w + 1, y - hh + 1, x + w - 1, y + hh - 1, "ice")
+            pix.line(img, [(x - w // 2, y), (x, y - 2), (x + w // 2, y + 1)], "white")
+        for _ in range(h // 40):
+            x, y = r.randrange(WIDTH), r.randrange(h)
+            pix.line(img, [(x, y), (x + r.randrange(4, 9), y)], "white")
+    elif stage == 2:  # dune ripples and bones of old walls
+        for y in range(0, h, 6):
+            ph = r.random() * 6
+            for x in range(WIDTH):
+                if math.sin(x / 7.0 + y / 11.0 + ph) > 0.93:
+                    pix.put(img, x, y, "sand2")
+        for _ in range(h // 300):
+            x, y = r.randrange(8, WIDTH - 40), r.randrange(200, h - 300)
+            for k in range(r.randrange(3, 6)):
+                pix.rect(img, x + k * 7, y, x + k * 7 + 4, y + 3, "sand2")
+                pix.rect(img, x + k * 7, y, x + k * 7 + 4, y, "sand")
+    else:  # torches and broken walls across the castle grounds
+        for y0 in range(300, h - 300, 260):
+            gap = path_x[y0]
+            for x in range(0, WIDTH, 1):
+                if abs(x - gap) < 18:
+                    continue
+                pix.rect(img, x, y0, x, y0 + 5, "ink2")
+                if x % 6 < 3:
+                    pix.put(img, x, y0 - 1, "ink2")
+            for tx in (gap - 20, gap + 20):
+                pix.rect(img, tx, y0 - 3, tx + 1, y0 + 1, "brown")
+                pix.put(img, tx, y0 - 5, "orange")
+                pix.put(img, tx + 1, y0 - 4, "gold")
+
+
 def stage_map(stage):
     t = THEMES[stage]
     h = HEIGHTS[stage]
@@ -102,6 +157,7 @@ def stage_map(stage):
         pix.rect(img, bx - 12, band - 2, bx + 12, band + 15, "brown")
         for yy in range(band - 2, band + 16, 3):
             pix.rect(img, bx - 12, yy, bx + 12, yy, "brown2")
+    _details(img, stage, r, h, path_x)
     # props in clusters, kept off the path's middle
     draw = PROPS[t["prop"]]
     spots = []
@@ -125,4 +181,4 @@ def stage_thumb(stage, w, h):
     """A slice of the map near its top, for the stage pictures of the menus."""
     m = stage_map(stage)
     k = w // WIDTH
-    return pix.up(m.crop((0, 30, WIDTH, 30 + h // k)), k)
+    return pix.up(m.crop((0, 500, WIDTH, 500 + h // k)), k)

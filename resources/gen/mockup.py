@@ -158,3 +158,75 @@ def all_mockups(root, path):
         out.alpha_composite(make(root), (i * 660, 0))
     out.convert("RGB").save(path)
     return path
+
+
+def result(root):
+    s = Screen(root)
+    s.place(s.pic("common", "common_bg.jpg"), 320, 568)
+    win = s.pic("result", "result_window.png")
+    ox, oy = 320 - win.width / 2, 568 - win.height / 2
+    s.place(win, 320, 568)
+
+    def at(im, x, y, ax=0.5, ay=0.5, scale=1.0):
+        s.place(im, ox + x, oy + y, ax, ay, scale)
+
+    at(s.pic("result", "result_stage0.png"), win.width / 2, win.height)
+    digits = s.pic("common", "common_number_1.png")
+    cw = digits.width // 10
+    for i, d in enumerate("23456"):
+        g = digits.crop((int(d) * cw + 5, 0, int(d) * cw + cw - 5, digits.height))
+        at(g, 500 - (4 - i) * (cw - 10 - 5) * 1.5, win.height * 0.73, 1, 0, 1.5)
+    at(s.pic("result", "result_highscore.png"), 500, win.height * 0.68, 1, 0)
+    at(s.pic("chara", "f700.png"), 140, 380, scale=0.5)
+    at(s.pic("result", "result_name_700.png"), 150, 280)
+    at(s.pic("result", "result_lv.png"), 280, 370, 0, 0)
+    at(s.pic("result", "result_exp.png"), 280, 320, 0, 0)
+    at(s.pic("result", "result_gauge_frame.png"), 420, 300)
+    at(s.pic("result", "result_gauge.png"), 420, 300)
+    at(s.pic("chara", "f701.png"), 140, 160, scale=0.5)
+    at(s.pic("result", "result_name_701.png"), 150, 60)
+    at(s.pic("result", "result_gauge_frame.png"), 420, 80)
+    at(s.pic("result", "result_love.png"), 340, 200)
+    at(s.pic("result", "result_percent.png"), 490, 140)
+    t = s.pic("result", "touch.png")
+    s.place(t, 320, t.height + 10)
+    return s.img
+
+
+def settings(root):
+    s = Screen(root)
+    s.place(s.pic("setting", "setting_bg.png"), 320, 568)
+    for name, y in (("setting_banner_sound.png", 420), ("setting_btn_soundon_on.png", 330),
+                    ("setting_btn_soundoff.png", 250), ("setting_banner_story.png", 140),
+                    ("setting_btn_storyon.png", 50), ("setting_btn_storyonce_on.png", -30),
+                    ("setting_banner_frame.png", -140), ("setting_btn_frameon_on.png", -230),
+                    ("setting_btn_frameoff.png", -310)):
+        s.place(s.pic("setting", name), 320, 568 + y)
+    b = s.pic("common", "common_btn_back.png")
+    s.place(b, b.width / 2 + 25, b.height / 2 + 25)
+    s.place(s.pic("setting", "setting_btn_request.png"), 640 - b.width / 2 - 25, b.height / 2 + 25)
+    return s.img
+
+
+def ranking(root):
+    s = Screen(root)
+    s.place(s.pic("common", "common_bg.jpg"), 320, 568)
+    node = s.pic("ranking", "ranking_node_1.png")
+    for i in range(4):
+        s.place(s.pic("ranking", f"ranking_node_{i + 1}.png"), 20, 245 + 646 - 170 * (i + 1), 0, 0)
+    car = s.pic("select", "select_stage_01.png")
+    s.place(car, 320, 1136 + car.height / 2 - 245)
+    s.place(s.pic("common", "common_btn_normal.png"), 540, 946)
+    s.place(s.pic("ranking", "ranking_shadow_up.png"), 320, 1136 - 245, 0.5, 1)
+    s.place(s.pic("ranking", "ranking_shadow_down.png"), 320, 245, 0.5, 0)
+    b = s.pic("common", "common_btn_back.png")
+    s.place(b, b.width / 2 + 25, b.height / 2 + 25)
+    s.place(s.pic("ranking", "ranking_btn_log.png"), 640 - b.width / 2 - 25, b.height / 2 + 25)
+    s.place(s.pic("ranking", "ranking_lbl_rank.png"), 480, 200)
+    tg = s.pic("ranking", "ranking_btn_red.png")
+    s.place(tg, 320, tg.height / 2 + 50)
+    s.place(s.pic("ranking", "ranking_score.png"), 320, 50 + 120)
+    s.place(s.pic("chara", "d700_icon.png"), 20 + node.width - 144 * 0.5, 245 + 646 - 170 + 72 * 0.5, scale=0.5)
+    s.place(s.pic("common", "common_kar_left.png"), 50, 1016)
+    s.place(s.pic("common", "common_kar_right.png"), 590, 1016)
+    return s.img

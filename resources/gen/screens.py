@@ -178,7 +178,10 @@ def gauge_frame(w, h, bar_h, text=None, colour="ink"):
     return img
 
 
-def round_button(d, base, symbol, pressed=False, glow=False):
+def round_button(d, base, symbol, pressed=False, glow=False, left=True):
+    """The HUD's corner buttons. The character's face thumbnail covers their
+    middle and the gauge their top, so the ring and a symbol on the outer side
+    are what shows."""
     s = pix.canvas(d // 4, d // 4)
     c = (d // 4 - 1) / 2
     if glow:
@@ -190,9 +193,26 @@ def round_button(d, base, symbol, pressed=False, glow=False):
     pix.disc(s, c, c, c - 1, pix.shade(col, 0.7))
     pix.disc(s, c, c - 1, c - 2, col)
     pix.disc(s, c, c, c - 6, pix.shade(col, 0.5))
-    img = pix.up(s, 4)
-    pix.draw_text(img, symbol, 26, d // 2, d - 22, "white", "ink", sw=3)
-    return img
+    icon = pix.canvas(9, 9)
+    if symbol == "star":
+        pts = []
+        for k in range(10):
+            a = -math.pi / 2 + k * math.pi / 5
+            r = 4.4 if k % 2 == 0 else 1.9
+            pts.append((4 + math.cos(a) * r, 4.4 + math.sin(a) * r))
+        pix.poly(icon, pts, "white")
+    else:
+        heart = pix.grid("""
+.ww.ww.
+wwwwwww
+wwwwwww
+.wwwww.
+..www..
+...w...""", {"w": "white"})
+        icon.alpha_composite(heart, (1, 2))
+    icon = pix.outline(icon)
+    s.alpha_composite(icon, (0 if left else d // 4 - 9, 3))
+    return pix.up(s, 4)
 
 
 def pause_button(pressed):
@@ -291,9 +311,10 @@ def select_stage(k):
     w, h = 640, 288
     img = maps.stage_thumb(k, w, h)
     img.alpha_composite(pix.canvas(w, h, rgba("night", 70)))
-    band = ui.frame(420, 64, "navy", radius=2)
-    ui.label_on(band, STAGE_NAMES[k], 30)
-    img.alpha_composite(band, (70, h - 84))
+    # the carousel arrows and the difficulty button lie beside the name band
+    band = ui.frame(360, 60, "navy", radius=2)
+    ui.label_on(band, STAGE_NAMES[k], 28)
+    img.alpha_composite(band, (84, h - 76))
     edge = pix.canvas(w, h)
     pix.rect(edge, 0, 0, w - 1, 3, "ink")
     pix.rect(edge, 0, h - 4, w - 1, h - 1, "ink")
@@ -318,7 +339,7 @@ def ranking_node(k):
     if k <= 3:
         s = pix.canvas(9, 9)
         _crown_icon(s)
-        img.alpha_composite(pix.up(pix.outline(s), 4), (34, 34))
+        img.alpha_composite(pix.up(pix.outline(s), 4), (60, 8))
     return img
 
 
@@ -366,11 +387,11 @@ def pictures():
     t["skill_gauge.png"] = lambda: gauge(232, 16, "gold")
     t["heart_gauge_frame.png"] = lambda: gauge_frame(240, 60, 16, "ハート")
     t["heart_gauge.png"] = lambda: gauge(232, 16, "pink")
-    t["game_btn_skill.png"] = lambda: round_button(152, "gold", "SKILL")
-    t["game_btn_skill_on.png"] = lambda: round_button(152, "gold", "SKILL", True)
+    t["game_btn_skill.png"] = lambda: round_button(152, "gold", "star")
+    t["game_btn_skill_on.png"] = lambda: round_button(152, "gold", "star", True)
     t["game_btn_skill_full.png"] = lambda: round_button(152, "yellow", "", glow=True)
-    t["game_btn_heart.png"] = lambda: round_button(152, "pink", "HEART")
-    t["game_btn_heart_on.png"] = lambda: round_button(152, "pink", "HEART", True)
+    t["game_btn_heart.png"] = lambda: round_button(152, "pink", "heart", left=False)
+    t["game_btn_heart_on.png"] = lambda: round_button(152, "pink", "heart", True, left=False)
     t["game_btn_heart_full.png"] = lambda: round_button(152, "pink", "", glow=True)
     t["game_btn_pause.png"] = lambda: pause_button(False)
     t["game_btn_pause_on.png"] = lambda: pause_button(True)
@@ -521,7 +542,9 @@ def _name_window():
 
 
 def _ranking_toggle():
-    img = ui.frame(240, 180, "red", radius=3)
-    inner = ui.frame(220, 160, "red2", edge="ink", radius=2)
-    img.alpha_composite(inner, (10, 10))
+    """The list toggle; the page hangs the player's score caption and number on it."""
+    img = ui.frame(240, 180, "gold", radius=3)
+    inner = ui.frame(224, 164, "red2", edge="ink", radius=2)
+    img.alpha_composite(inner, (8, 8))
+    pix.draw_text(img, "タップで切替", 18, 120, 160, "pink", None)
     return img
