@@ -39,7 +39,9 @@ const Entry* find(const std::string& name) {
 
 }  // namespace
 
-bool FirstScene::isKnown(const std::string& name) { return find(name) != nullptr; }
+bool FirstScene::isKnown(const std::string& name) {
+  return find(name) != nullptr;
+}
 
 std::vector<std::string> FirstScene::names() {
   std::vector<std::string> all;
@@ -56,9 +58,13 @@ bool FirstScene::select(const std::string& name) {
   return true;
 }
 
-const std::string& FirstScene::selected() { return selectedName(); }
+const std::string& FirstScene::selected() {
+  return selectedName();
+}
 
-eng::Scene* FirstScene::create() { return create(selected()); }
+eng::Scene* FirstScene::create() {
+  return create(selected());
+}
 
 eng::Scene* FirstScene::create(const std::string& name) {
   const Entry* entry = find(name);
