@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "foundation/Common.h"
 #include "foundation/GameUtility.h"
-#include "engine/Label.h"
 #include "foundation/UtilHV.h"
 
 using ::testing::ElementsAre;
@@ -23,8 +23,7 @@ using Lines = std::vector<std::vector<std::string>>;
 class ScriptFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("hv_scripts_" + std::to_string(::getpid()));
+    root = std::filesystem::temp_directory_path() / ("hv_scripts_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
     previousRoot = eng::FileUtils::getInstance()->getResourceRoot();
     eng::FileUtils::getInstance()->setResourceRoot(root.string());
@@ -43,8 +42,7 @@ class ScriptFiles : public ::testing::Test {
 };
 
 TEST_F(ScriptFiles, LinesAndFieldsAsAStreamReaderCutsThem) {
-  EXPECT_EQ(read("bgm,title.mp3\r\n\r\nnext\n"),
-            (Lines{{"bgm", "title.mp3"}, {""}, {"next"}}));
+  EXPECT_EQ(read("bgm,title.mp3\r\n\r\nnext\n"), (Lines{{"bgm", "title.mp3"}, {""}, {"next"}}));
   EXPECT_EQ(read("mes,Hello, world"), (Lines{{"mes", "Hello", " world"}}));
   EXPECT_EQ(read("a,,b,\n,\nlast"), (Lines{{"a", "", "b"}, {""}, {"last"}}));
   EXPECT_EQ(read("\n\n"), (Lines{{""}, {""}}));
@@ -128,8 +126,14 @@ TEST(Utf8Text, ReplaceAllSkipsInsertedText) {
 
 TEST(Numbers, LeadingIntegerOfAText) {
   const std::pair<std::string, int> cases[] = {
-      {" 42abc", 42}, {"", 0},         {"x12", 0},          {"-7,", -7},
-      {"+3", 3},      {"\t 0009", 9},  {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+      {" 42abc", 42},
+      {"", 0},
+      {"x12", 0},
+      {"-7,", -7},
+      {"+3", 3},
+      {"\t 0009", 9},
+      {"99999999999", INT_MAX},
+      {"-99999999999", INT_MIN},
       {"- 4", 0},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(Common::stoi(text), value) << text;
