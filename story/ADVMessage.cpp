@@ -58,8 +58,7 @@ bool ADVMessage::init() {
                                           window->getPositionY() + 2 * windowSize.height / 3));
   addChild(face, kFaceZ, kFaceTag);
 
-  nameLabel =
-      UtilHV::createLabel("", kLabelSize, 40, static_cast<int>(windowSize.height - 160));
+  nameLabel = UtilHV::createLabel("", kLabelSize, 40, static_cast<int>(windowSize.height - 160));
   window->addChild(nameLabel);
   const eng::Vec2 namePos = nameLabel->getPosition();
   textOrigin = ViewPoint::bottomLeft(namePos.x + 20, namePos.y - 60);

@@ -108,7 +108,12 @@ bool AdvLayer::loadScript(std::string name) {
 }
 
 bool AdvLayer::advUpdate(float dt) {
-  if (window == nullptr) return !script.empty() && !finished;
+  if (window == nullptr) {
+    // Nothing can wait for the player without a window: a story that stopped before opening
+    // one reads on, and one that ran out ends, so a damaged script never freezes its host.
+    if (script.empty() || finished) return false;
+    return read();
+  }
   window->update(dt);
   switch (window->getState()) {
     case Message::END:

@@ -62,6 +62,6 @@ class AdvLayer : public eng::Layer {
   int lineNumber = 0;
   std::string scriptName;
   Adv::ADVMODE mode = Adv::ADV;
-  // Set once reading has run out, so a story without a window still ends.
+  // Set once reading has run out (or hit "stage"), so a story without a window still ends.
   bool finished = false;
 };
