@@ -1,0 +1,20 @@
+// Every timed action kind, for callers that use several. The timing rule is in Action.h.
+#pragma once
+
+#include "engine/Action.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/EaseIn.h"
+#include "engine/EaseOut.h"
+#include "engine/FadeIn.h"
+#include "engine/FadeOut.h"
+#include "engine/FadeTo.h"
+#include "engine/FiniteTimeAction.h"
+#include "engine/MoveBy.h"
+#include "engine/MoveTo.h"
+#include "engine/RepeatForever.h"
+#include "engine/RotateBy.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Spawn.h"
+#include "engine/TintTo.h"

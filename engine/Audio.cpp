@@ -1,0 +1,42 @@
+#include "engine/Audio.h"
+
+#include "engine/Log.h"
+#include "engine/NullAudio.h"
+#include "engine/SdlAudio.h"
+
+namespace eng {
+
+namespace {
+
+std::unique_ptr<Audio>& installed() {
+  static std::unique_ptr<Audio> backend;
+  return backend;
+}
+
+}  // namespace
+
+Audio* Audio::getInstance() {
+  auto& backend = installed();
+  if (!backend) backend = std::make_unique<NullAudio>();
+  return backend.get();
+}
+
+void Audio::setInstance(std::unique_ptr<Audio> backend) {
+  installed() = std::move(backend);
+}
+
+void Audio::installForLaunch(bool headless) {
+  if (headless) {
+    setInstance(std::make_unique<NullAudio>());
+    return;
+  }
+  auto device = std::make_unique<SdlAudio>();
+  if (device->isOpen()) {
+    setInstance(std::move(device));
+  } else {
+    logf("Audio", "sound is off: no audio device could be opened");
+    setInstance(std::make_unique<NullAudio>());
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#include "engine/HttpClient.h"
+
+#include "engine/CurlTransport.h"
+
+namespace eng {
+
+namespace {
+
+std::unique_ptr<HttpClient>& sharedClient() {
+  static std::unique_ptr<HttpClient> client;
+  return client;
+}
+
+}  // namespace
+
+HttpClient* HttpClient::getInstance() {
+  auto& client = sharedClient();
+  if (!client) client = std::make_unique<HttpClient>(std::make_unique<CurlTransport>());
+  return client.get();
+}
+
+void HttpClient::pollCompletionsIfCreated() {
+  if (auto& client = sharedClient()) client->pollCompletions();
+}
+
+void HttpClient::destroyInstance() {
+  sharedClient().reset();
+}
+
+HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport)
+    : transport(std::move(transport)), mailbox(std::make_shared<Mailbox>()) {}
+
+HttpClient::~HttpClient() {
+  if (transport) transport->shutdown();
+}
+
+void HttpClient::send(const HttpRequest& request, Callback callback) {
+  uint64_t id = nextId++;
+  callbacks[id] = std::move(callback);
+  std::weak_ptr<Mailbox> box = mailbox;
+  transport->start(request, limits, [box, id](HttpResponse response) {
+    if (auto target = box.lock()) {
+      std::lock_guard<std::mutex> lock(target->mutex);
+      target->arrived.emplace_back(id, std::move(response));
+    }
+  });
+}
+
+int HttpClient::pollCompletions() {
+  int delivered = 0;
+  // One at a time and without the lock held: a callback may send new requests.
+  for (;;) {
+    std::pair<uint64_t, HttpResponse> next;
+    {
+      std::lock_guard<std::mutex> lock(mailbox->mutex);
+      if (mailbox->arrived.empty()) break;
+      next = std::move(mailbox->arrived.front());
+      mailbox->arrived.pop_front();
+    }
+    auto found = callbacks.find(next.first);
+    if (found == callbacks.end()) continue;
+    Callback callback = std::move(found->second);
+    callbacks.erase(found);
+    if (callback) callback(this, next.second);
+    ++delivered;
+  }
+  return delivered;
+}
+
+void HttpClient::setTransport(std::unique_ptr<HttpTransport> newTransport) {
+  if (transport) transport->shutdown();
+  transport = std::move(newTransport);
+  callbacks.clear();
+  // Completions of the old transport must not reach the callbacks of the new one.
+  mailbox = std::make_shared<Mailbox>();
+}
+
+void HttpClient::setTimeouts(long connectMs, long totalMs) {
+  limits.connectTimeoutMs = connectMs;
+  limits.totalTimeoutMs = totalMs;
+}
+
+void HttpClient::setMaxReplyBytes(size_t bytes) {
+  limits.maxReplyBytes = bytes;
+}
+
+}  // namespace eng

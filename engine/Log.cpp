@@ -1,0 +1,88 @@
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace eng {
+
+namespace {
+
+std::mutex& logMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::vector<LogCapture*>& activeCaptures() {
+  static std::vector<LogCapture*> captures;
+  return captures;
+}
+
+}  // namespace
+
+void logf(const char* tag, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  va_list copy;
+  va_copy(copy, args);
+  int length = std::vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  std::string message;
+  if (length > 0) {
+    message.resize(static_cast<size_t>(length) + 1);
+    std::vsnprintf(message.data(), message.size(), fmt, args);
+    message.resize(static_cast<size_t>(length));
+  }
+  va_end(args);
+  LogCapture::dispatch(tag ? tag : "", message);
+}
+
+LogCapture::LogCapture(bool alsoPrint) : alsoPrint(alsoPrint) {
+  std::lock_guard<std::mutex> lock(logMutex());
+  activeCaptures().push_back(this);
+}
+
+LogCapture::~LogCapture() {
+  std::lock_guard<std::mutex> lock(logMutex());
+  auto& captures = activeCaptures();
+  captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+}
+
+void LogCapture::dispatch(const char* tag, const std::string& message) {
+  std::lock_guard<std::mutex> lock(logMutex());
+  bool print = true;
+  for (LogCapture* capture : activeCaptures()) {
+    capture->captured.push_back({tag, message});
+    print = capture->alsoPrint;
+  }
+  if (print) {
+    std::fprintf(stderr, "%s: %s\n", tag, message.c_str());
+  }
+}
+
+std::vector<LogLine> LogCapture::lines() const {
+  std::lock_guard<std::mutex> lock(logMutex());
+  return captured;
+}
+
+std::vector<std::string> LogCapture::messages() const {
+  std::lock_guard<std::mutex> lock(logMutex());
+  std::vector<std::string> result;
+  for (const LogLine& line : captured) result.push_back(line.message);
+  return result;
+}
+
+bool LogCapture::contains(const std::string& text) const {
+  std::lock_guard<std::mutex> lock(logMutex());
+  return std::any_of(captured.begin(), captured.end(), [&](const LogLine& line) {
+    return line.message.find(text) != std::string::npos;
+  });
+}
+
+void LogCapture::clear() {
+  std::lock_guard<std::mutex> lock(logMutex());
+  captured.clear();
+}
+
+}  // namespace eng
