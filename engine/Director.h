@@ -35,7 +35,10 @@ class Director {
   // size. createWindow opens a real window, or, in headless mode or when no display is available
   // (with a log line), an offscreen view; either way hasWindow() is true afterwards.
   bool hasWindow() const { return viewCreated; }
-  bool createWindow(const std::string& title, const Size& frameSize = Size(640, 1136));
+  // Opens the window at the preferred frame size (640 x 1136 unless set).
+  bool createWindow(const std::string& title) { return createWindow(title, preferredFrameSize); }
+  bool createWindow(const std::string& title, const Size& frameSize);
+  void setPreferredFrameSize(const Size& size) { preferredFrameSize = size; }
   const std::string& getWindowTitle() const { return windowTitle; }
   // Headless: no display, no GPU, fixed frame interval, drawing only for saved frames.
   void setHeadless(bool on) { headless = on; }
@@ -55,6 +58,8 @@ class Director {
   ResolutionPolicy getResolutionPolicy() const { return policy; }
   // Design points to frame pixels.
   float getContentScale() const { return viewScale; }
+  // Frame pixels (origin top-left, y down) to design points (origin bottom-left, y up).
+  Vec2 convertFramePixelToDesign(const Vec2& pixel) const;
 
   void setFrameInterval(float seconds);
   float getFrameInterval() const { return frameInterval; }
@@ -82,7 +87,9 @@ class Director {
   bool isQuitRequested() const { return quitRequested; }
 
   // Drawing. A headless Director draws only when asked: requestScreenshot draws the next frame at
-  // its drawing point and saves it; saveScreenshot draws the current state now.
+  // its drawing point and saves it; saveScreenshot draws the current state now. Failures log.
+  // Number of screenshots that could not be saved so far.
+  int getScreenshotFailures() const { return screenshotFailures; }
   void requestScreenshot(const std::string& path);
   bool saveScreenshot(const std::string& path);
   Renderer* getRenderer() const { return renderer.get(); }
@@ -107,14 +114,16 @@ class Director {
   // Called by the Application for background and foreground changes.
   void setLifecycleHandlers(std::function<void()> onBackground, std::function<void()> onForeground);
 
-  // Ends the running scene (with cleanup), drops a pending one, clears the actions, schedules,
-  // screenshots and hooks, and drains the autorelease pool: a fresh start for tests.
+  // Ends the running scene (with cleanup), drops a pending one and the screenshots, restores the
+  // default frame (headless), design resolution and frame interval, resets the input dispatcher
+  // and drains the autorelease pool: a fresh start for tests. Hooks stay registered.
   void reset();
 
  private:
   Director();
   ~Director();
   void drawFrame();
+  Renderer* ensureRenderer();
   void applyPendingScene();
   void updateViewTransform();
   void runHooks(std::vector<std::pair<int, std::function<void()>>>& hooks);
@@ -125,6 +134,7 @@ class Director {
   std::string windowTitle;
   ContextAttributes contextAttributes;
   Size frameSize = Size(640, 1136);
+  Size preferredFrameSize = Size(640, 1136);
   Size designSize = Size(640, 1136);
   ResolutionPolicy policy = ResolutionPolicy::FixedHeight;
   float viewScale = 1;
@@ -150,6 +160,7 @@ class Director {
   std::function<void()> onForeground;
   double statsTime = 0;
   int statsFrames = 0;
+  int screenshotFailures = 0;
 };
 
 }  // namespace eng

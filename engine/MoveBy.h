@@ -16,6 +16,7 @@ class MoveBy : public FiniteTimeAction {
  private:
   Vec2 from;
   Vec2 delta;
+  Vec2 applied;
 };
 
 }  // namespace eng

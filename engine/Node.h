@@ -135,8 +135,8 @@ class Node : public Ref {
   void unscheduleAllCallbacks();
   bool isScheduled(const std::string& key) const;
 
-  // Lifecycle. onEnter runs when the node joins the running scene (parents before children),
-  // onExit when it leaves (children before parents). Overrides must call the base.
+  // Lifecycle. onEnter runs when the node joins the running scene, onExit when it leaves; both
+  // reach the parent first, then its children. Overrides must call the base.
   virtual void onEnter();
   virtual void onExit();
   bool isRunning() const { return running; }

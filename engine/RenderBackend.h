@@ -36,9 +36,11 @@ class RenderBackend {
   virtual void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount) = 0;
   // Restricts drawing to the rectangle; nullptr lifts the restriction.
   virtual void setClip(const PixelRect* rect) = 0;
-  // Flushes what is batched and shows the frame.
+  // Flushes what is batched; the finished frame can then be read or saved.
   virtual void endFrame() = 0;
-  // Saves the last finished frame as a PNG file; false (and a log line) on failure.
+  // Shows the finished frame (windows only).
+  virtual void present() {}
+  // Saves the finished frame as a PNG file; false (and a log line) on failure.
   virtual bool saveFrame(const std::string& path) = 0;
   // Colour of one pixel of the last finished frame (tests).
   virtual Color4B readPixel(int x, int y) = 0;

@@ -47,6 +47,8 @@ SdlAudio::~SdlAudio() {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // SDL's own bookkeeping is freed only by SDL_Quit; do it when nobody else uses SDL.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 Mix_Music* SdlAudio::loadMusic(const std::string& file) {
@@ -74,7 +76,11 @@ Mix_Chunk* SdlAudio::loadChunk(const std::string& file) {
     logf(kTag, "sound effect not found: %s", file.c_str());
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // The stream is closed here: the mixer leaks a stream it was asked to close when the data is
+  // not audio.
+  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+  if (stream) SDL_RWclose(stream);
   if (!chunk) {
     logf(kTag, "cannot load sound effect %s: %s", file.c_str(), Mix_GetError());
     return nullptr;

@@ -11,6 +11,6 @@ class AppPlatform {
   static void SendAppView(std::string view);
   static void SendEvent(std::string category, std::string action, std::string label);
   static void Dispatch();
-  // The device identifier; "" when the platform has none.
+  // The device identifier: the activity's, else the host's stand-in; "" when neither has one.
   static std::string getUUID();
 };

@@ -2,13 +2,14 @@
 
 // Scope of the game's enums. Util has no fields and no virtual operations, so deriving
 // from it (GameData, the stage, several pages) only brings the enum names into reach.
-// Every enum keeps plain int values: they are stored as ints and used as table indices.
+// Every enum has int as its underlying type: values are stored as ints and may come back out
+// of range from a damaged store or the server, so they are checked before they index a table.
 class Util {
  public:
-  enum STAGE { STAGE_0 = 0, STAGE_1 = 1, STAGE_2 = 2, STAGE_3 = 3 };
+  enum STAGE : int { STAGE_0 = 0, STAGE_1 = 1, STAGE_2 = 2, STAGE_3 = 3 };
   static constexpr int STAGE_COUNT = 4;
 
-  enum PLAYER {
+  enum PLAYER : int {
     PLAYER_NAR = 0,
     PLAYER_ERI = 1,
     PLAYER_LUC = 2,
@@ -18,7 +19,7 @@ class Util {
   };
   static constexpr int PLAYER_COUNT = 6;
 
-  enum DIFFICULT {
+  enum DIFFICULT : int {
     DIFFICULT_EASY = 0,
     DIFFICULT_NORMAL = 1,
     DIFFICULT_HARD = 2,
@@ -27,7 +28,7 @@ class Util {
   };
   static constexpr int DIFFICULT_COUNT = 5;
 
-  enum DIFFICULT_UNLOCK {
+  enum DIFFICULT_UNLOCK : int {
     DIFFICULT_UNLOCK_HARD = 0,
     DIFFICULT_UNLOCK_HELL = 1,
     DIFFICULT_UNLOCK_GOD = 2,
@@ -36,10 +37,10 @@ class Util {
 
   // An equipped attack: 8 * character + k, k 0..4 the character's shots, 5..7 its skills.
   // BULLET_TYPE_NONE marks an empty slot.
-  enum BULLET_TYPE { BULLET_TYPE_FIRST = 0, BULLET_TYPE_NONE = 48 };
+  enum BULLET_TYPE : int { BULLET_TYPE_FIRST = 0, BULLET_TYPE_NONE = 48 };
   static constexpr int BULLET_TYPES_PER_PLAYER = 8;
 
-  enum ADV_SHOW_TYPE { ADV_SHOW_ONCE = 0, ADV_SHOW_ALWAYS = 1 };
+  enum ADV_SHOW_TYPE : int { ADV_SHOW_ONCE = 0, ADV_SHOW_ALWAYS = 1 };
 
   Util();
 

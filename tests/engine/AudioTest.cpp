@@ -111,6 +111,7 @@ TEST(SdlAudio, PlaysMp3OnTheDeviceAndSurvivesMissingFiles) {
     audio.playBackgroundMusic("missing.mp3", true);
     dir.write("sound/broken.mp3", "not audio");
     EXPECT_EQ(audio.playEffect("broken.mp3", false, 1.0f, 0.0f, 1.0f), 0u);
+    audio.playBackgroundMusic("broken.mp3", false);
     EXPECT_TRUE(log.contains("missing.mp3"));
     EXPECT_TRUE(log.contains("broken.mp3"));
   }

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/AndroidLog.h"
 #include "engine/Log.h"
 
 namespace {
@@ -25,6 +26,14 @@ TEST(Log, CapturesFormattedLinesWhileAliveAndNested) {
   EXPECT_TRUE(outer.contains("worker"));
   outer.clear();
   EXPECT_TRUE(outer.lines().empty());
+}
+
+TEST(AndroidLog, WritesDebugLinesWithTheTag) {
+  eng::LogCapture log;
+  eng::AndroidLog::debug("main", "started %d", 1);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].tag, "D/main");
+  EXPECT_EQ(log.lines()[0].message, "started 1");
 }
 
 }  // namespace

@@ -1,0 +1,351 @@
+#include "engine/Director.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/ActionManager.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Scheduler.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/WindowRenderBackend.h"
+
+// The input layer and the services plug into the frame when they are part of the build.
+#if __has_include("engine/InputDispatcher.h")
+#include "engine/InputDispatcher.h"
+#define HV_HAS_INPUT_DISPATCHER 1
+#endif
+#if __has_include("engine/HttpClient.h")
+#include "engine/HttpClient.h"
+#define HV_HAS_HTTP_CLIENT 1
+#endif
+#if __has_include("engine/SettingsStore.h")
+#include "engine/SettingsStore.h"
+#define HV_HAS_SETTINGS_STORE 1
+#endif
+
+namespace eng {
+
+namespace {
+
+void deleteInputDispatcher(InputDispatcher* dispatcher) {
+#ifdef HV_HAS_INPUT_DISPATCHER
+  delete dispatcher;
+#endif
+}
+
+}  // namespace
+
+Director* Director::getInstance() {
+  // Lives until the process ends: nodes and textures may still die during static destruction.
+  static Director* director = new Director();
+  return director;
+}
+
+Director::Director()
+    : actionManager(std::make_unique<ActionManager>()),
+      scheduler(std::make_unique<Scheduler>()),
+      inputDispatcher(nullptr, deleteInputDispatcher) {}
+
+Director::~Director() = default;
+
+bool Director::createWindow(const std::string& title, const Size& size) {
+  windowTitle = title;
+  if (!headless) {
+    std::unique_ptr<WindowRenderBackend> backend = WindowRenderBackend::create(
+        title, static_cast<int>(size.width), static_cast<int>(size.height));
+    if (backend) {
+      frameSize = backend->getPixelSize();
+      renderer = std::make_unique<Renderer>(std::move(backend));
+      windowed = true;
+      viewCreated = true;
+      updateViewTransform();
+      return true;
+    }
+    logf("engine", "no window; running headless");
+  }
+  viewCreated = true;
+  windowed = false;
+  ensureRenderer();
+  return true;
+}
+
+void Director::setHeadlessFrameSize(const Size& size) {
+  if (size.width < 1 || size.height < 1) {
+    logf("engine", "frame size %.0f x %.0f refused", size.width, size.height);
+    return;
+  }
+  if (windowed) return;
+  frameSize = size;
+  renderer.reset();
+  updateViewTransform();
+}
+
+Renderer* Director::ensureRenderer() {
+  if (!renderer) {
+    auto backend = SoftwareRenderBackend::create(static_cast<int>(frameSize.width),
+                                                 static_cast<int>(frameSize.height));
+    if (!backend) return nullptr;
+    renderer = std::make_unique<Renderer>(std::move(backend));
+    updateViewTransform();
+  }
+  return renderer.get();
+}
+
+void Director::setDesignResolution(float width, float height, ResolutionPolicy value) {
+  if (!(width > 0) || !(height > 0)) {
+    logf("engine", "design resolution %f x %f refused", width, height);
+    return;
+  }
+  policy = value;
+  // One side is exact; the other follows the frame's shape. A caller that already computed the
+  // following side keeps its own value.
+  if (policy == ResolutionPolicy::FixedHeight) {
+    double follow = static_cast<double>(frameSize.width) * height / frameSize.height;
+    designSize =
+        Size(std::fabs(follow - width) <= 0.5 ? width : static_cast<float>(follow), height);
+  } else {
+    double follow = static_cast<double>(frameSize.height) * width / frameSize.width;
+    designSize =
+        Size(width, std::fabs(follow - height) <= 0.5 ? height : static_cast<float>(follow));
+  }
+  updateViewTransform();
+}
+
+void Director::updateViewTransform() {
+  viewScale = policy == ResolutionPolicy::FixedHeight ? frameSize.height / designSize.height
+                                                      : frameSize.width / designSize.width;
+  if (!renderer) return;
+  AffineTransform view;
+  view.a = viewScale;
+  view.d = -viewScale;
+  view.ty = frameSize.height;
+  renderer->setViewTransform(view);
+}
+
+Vec2 Director::convertFramePixelToDesign(const Vec2& pixel) const {
+  return Vec2(pixel.x / viewScale, (frameSize.height - pixel.y) / viewScale);
+}
+
+void Director::setFrameInterval(float seconds) {
+  if (!(seconds > 0)) {
+    logf("engine", "frame interval %f refused", seconds);
+    return;
+  }
+  frameInterval = seconds;
+}
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) {
+    logf("engine", "runWithScene: no scene");
+    return;
+  }
+  if (runningScene) {
+    logf("engine", "runWithScene: a scene already runs; replacing it at the end of the frame");
+    replaceScene(scene);
+    return;
+  }
+  runningScene = scene;
+  scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) {
+    logf("engine", "replaceScene: no scene");
+    return;
+  }
+  nextScene = scene;
+}
+
+void Director::applyPendingScene() {
+  if (!nextScene) return;
+  RefPtr<Scene> incoming = nextScene;
+  nextScene.reset();
+  if (incoming == runningScene) return;
+  RefPtr<Scene> outgoing = runningScene;
+  runningScene = incoming;
+  if (outgoing) {
+    if (outgoing->isRunning()) outgoing->onExit();
+    outgoing->cleanup();
+  }
+  if (!incoming->isRunning()) incoming->onEnter();
+}
+
+InputDispatcher* Director::getInputDispatcher() {
+#ifdef HV_HAS_INPUT_DISPATCHER
+  if (!inputDispatcher) inputDispatcher.reset(new InputDispatcher());
+#endif
+  return inputDispatcher.get();
+}
+
+int Director::addFrameStartHook(std::function<void()> hook) {
+  int id = nextHookId++;
+  frameStartHooks.emplace_back(id, std::move(hook));
+  return id;
+}
+
+int Director::addFrameEndHook(std::function<void()> hook) {
+  int id = nextHookId++;
+  frameEndHooks.emplace_back(id, std::move(hook));
+  return id;
+}
+
+void Director::removeHook(int id) {
+  for (auto* hooks : {&frameStartHooks, &frameEndHooks}) {
+    for (auto& hook : *hooks) {
+      if (hook.first == id) hook.second = nullptr;
+    }
+  }
+}
+
+void Director::runHooks(std::vector<std::pair<int, std::function<void()>>>& hooks) {
+  // Hooks may add or remove hooks; run the ones present now and drop removed ones afterwards.
+  std::vector<std::pair<int, std::function<void()>>> current = hooks;
+  for (auto& hook : current) {
+    if (hook.second) hook.second();
+  }
+  std::erase_if(hooks, [](const auto& hook) { return !hook.second; });
+}
+
+int Director::addEventHandler(std::function<void(const SDL_Event&)> handler) {
+  int id = nextHookId++;
+  eventHandlers.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void Director::removeEventHandler(int id) {
+  std::erase_if(eventHandlers, [id](const auto& h) { return h.first == id; });
+}
+
+void Director::setLifecycleHandlers(std::function<void()> background,
+                                    std::function<void()> foreground) {
+  onBackground = std::move(background);
+  onForeground = std::move(foreground);
+}
+
+bool Director::pollEvents() {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return !quitRequested;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quitRequested = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        if (onBackground) onBackground();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (onForeground) onForeground();
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && onBackground) onBackground();
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED && onForeground) onForeground();
+        break;
+      default:
+        break;
+    }
+#ifdef HV_HAS_INPUT_DISPATCHER
+    getInputDispatcher()->handleSdlEvent(event);
+#endif
+    auto handlers = eventHandlers;
+    for (auto& handler : handlers) handler.second(event);
+  }
+  return !quitRequested;
+}
+
+void Director::stepFrame() {
+  ++frameCount;
+  const float dt = frameInterval;
+  // 1. Input events, then replies and other events of the services.
+#ifdef HV_HAS_INPUT_DISPATCHER
+  getInputDispatcher()->processFrame();
+#endif
+  runHooks(frameStartHooks);
+#ifdef HV_HAS_HTTP_CLIENT
+  HttpClient::pollCompletionsIfCreated();
+#endif
+  // 2-4. Actions, node updates, custom schedules.
+  actionManager->update(dt);
+  scheduler->runUpdates(dt);
+  scheduler->runSchedules(dt);
+  // 5. The pending scene replacement.
+  applyPendingScene();
+  // 6. Drawing: every frame in a window, only frames to be saved when headless.
+  if ((windowed && !headless) || !pendingScreenshots.empty()) drawFrame();
+    // 7. Frame-end work of the services, then 8. the autorelease pool.
+#ifdef HV_HAS_SETTINGS_STORE
+  SettingsStore::commitFrameIfOpen();
+#endif
+  runHooks(frameEndHooks);
+  AutoreleasePool::getInstance()->drain();
+}
+
+void Director::drawFrame() {
+  Renderer* target = ensureRenderer();
+  if (!target) {
+    pendingScreenshots.clear();
+    return;
+  }
+  target->beginFrame(clearColor);
+  if (runningScene) runningScene->visit(target, AffineTransform::IDENTITY, 255, Color3B::WHITE);
+  target->endFrame();
+  std::vector<std::string> shots;
+  shots.swap(pendingScreenshots);
+  for (const std::string& path : shots) {
+    if (!target->getBackend()->saveFrame(path)) screenshotFailures++;
+  }
+  target->getBackend()->present();
+  if (displayStats && windowed) {
+    ++statsFrames;
+    double now = SDL_GetTicks64() / 1000.0;
+    if (now - statsTime >= 1.0) {
+      char title[256];
+      std::snprintf(title, sizeof title, "%s - %.1f fps", windowTitle.c_str(),
+                    statsFrames / (now - statsTime));
+      static_cast<WindowRenderBackend*>(target->getBackend())->setTitle(title);
+      statsTime = now;
+      statsFrames = 0;
+    }
+  }
+}
+
+void Director::requestScreenshot(const std::string& path) {
+  pendingScreenshots.push_back(path);
+}
+
+bool Director::saveScreenshot(const std::string& path) {
+  int failuresBefore = screenshotFailures;
+  pendingScreenshots.push_back(path);
+  drawFrame();
+  return screenshotFailures == failuresBefore && renderer != nullptr;
+}
+
+void Director::reset() {
+  RefPtr<Scene> outgoing = runningScene;
+  runningScene.reset();
+  nextScene.reset();
+  if (outgoing) {
+    if (outgoing->isRunning()) outgoing->onExit();
+    outgoing->cleanup();
+  }
+  outgoing.reset();
+  pendingScreenshots.clear();
+  animating = true;
+  quitRequested = false;
+  if (!windowed) {
+    frameSize = Size(640, 1136);
+    renderer.reset();
+  }
+  policy = ResolutionPolicy::FixedHeight;
+  designSize = frameSize;
+  frameInterval = 1.0f / 60.0f;
+  updateViewTransform();
+#ifdef HV_HAS_INPUT_DISPATCHER
+  if (inputDispatcher) inputDispatcher->reset();
+#endif
+  AutoreleasePool::getInstance()->drain();
+}
+
+}  // namespace eng

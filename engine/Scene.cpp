@@ -1,0 +1,19 @@
+#include "engine/Scene.h"
+
+#include "engine/Director.h"
+
+namespace eng {
+
+Scene::Scene() = default;
+
+Scene* Scene::create() {
+  return createAutoreleased<Scene>();
+}
+
+bool Scene::init() {
+  if (!Node::init()) return false;
+  setContentSize(Director::getInstance()->getVisibleSize());
+  return true;
+}
+
+}  // namespace eng

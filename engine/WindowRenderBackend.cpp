@@ -1,0 +1,87 @@
+#include "engine/WindowRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/Log.h"
+
+namespace eng {
+
+std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(const std::string& title,
+                                                                 int width, int height) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    logf("engine", "no display: %s", SDL_GetError());
+    return nullptr;
+  }
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    logf("engine", "window not created: %s", SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<WindowRenderBackend> backend(new WindowRenderBackend());
+  backend->window = window;
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer) {
+    backend->acceleratedRenderer = true;
+  } else {
+    logf("engine", "no GPU renderer (%s); drawing in software", SDL_GetError());
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    logf("engine", "no renderer for the window: %s", SDL_GetError());
+    return nullptr;
+  }
+  backend->setRenderer(renderer);
+  return backend;
+}
+
+WindowRenderBackend::~WindowRenderBackend() {
+  releaseTextures();
+  setRenderer(nullptr);
+  if (window) SDL_DestroyWindow(window);
+}
+
+Size WindowRenderBackend::getPixelSize() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(getRenderer(), &w, &h) != 0) SDL_GetWindowSize(window, &w, &h);
+  return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+void WindowRenderBackend::endFrame() {
+  finishFrame();
+  SDL_RenderFlush(getRenderer());
+}
+
+void WindowRenderBackend::present() {
+  SDL_RenderPresent(getRenderer());
+}
+
+bool WindowRenderBackend::saveFrame(const std::string& path) {
+  Size size = getPixelSize();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(size.width), static_cast<int>(size.height), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(getRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                 shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) logf("engine", "frame not saved to %s: %s", path.c_str(), SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+Color4B WindowRenderBackend::readPixel(int x, int y) {
+  SDL_Rect r{x, y, 1, 1};
+  uint32_t pixel = 0;
+  if (SDL_RenderReadPixels(getRenderer(), &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0)
+    return Color4B(0, 0, 0, 0);
+  return Color4B((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff, (pixel >> 24) & 0xff);
+}
+
+void WindowRenderBackend::setTitle(const std::string& title) {
+  SDL_SetWindowTitle(window, title.c_str());
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#include "foundation/BaseScene.h"
+
+#include "engine/Director.h"
+#include "engine/InputDispatcher.h"
+#include "engine/KeyListener.h"
+#include "engine/Sprite.h"
+#include "foundation/ViewPoint.h"
+
+bool BaseScene::init() {
+  if (!eng::Layer::init()) return false;
+
+  eng::Sprite* banner = eng::Sprite::create("common_side_banner.png");
+  if (banner != nullptr) {
+    banner->setPosition(ViewPoint::center(0, 0));
+    addChild(banner, SIDE_BANNER_Z);
+  }
+
+  eng::KeyListener* keys = eng::KeyListener::create();
+  keys->onKeyReleased = [this](eng::KeyCode keyCode, eng::Event* event) {
+    onKeyReleased(keyCode, event);
+  };
+  eng::Director::getInstance()->getInputDispatcher()->addListener(keys, this);
+  return true;
+}
+
+void BaseScene::onKeyReleased(eng::KeyCode keyCode, eng::Event* event) {
+  if (keyCode == eng::KeyCode::Back) back();
+}

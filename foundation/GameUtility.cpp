@@ -1,0 +1,95 @@
+#include "foundation/GameUtility.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/FileUtils.h"
+
+namespace {
+
+// Fields of one line, as a stream's field reader cuts them: a trailing comma adds nothing.
+std::vector<std::string> splitFields(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  while (start < line.size()) {
+    size_t comma = line.find(',', start);
+    if (comma == std::string::npos) {
+      fields.push_back(line.substr(start));
+      break;
+    }
+    fields.push_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return fields;
+}
+
+std::string removeAll(std::string text, char c) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (char ch : text) {
+    if (ch != c) kept.push_back(ch);
+  }
+  return kept;
+}
+
+// Bytes of the character starting at `at`, never past the end of the text.
+size_t characterBytes(const std::string& text, size_t at) {
+  size_t length = GameUtility::_bytesize(static_cast<unsigned char>(text[at]));
+  return std::min(length, text.size() - at);
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> GameUtility::fileToContent(std::string file) {
+  std::string contents = eng::FileUtils::getInstance()->getStringFromFile(file);
+  std::vector<std::vector<std::string>> lines;
+  size_t start = 0;
+  while (start < contents.size()) {
+    size_t end = contents.find('\n', start);
+    if (end == std::string::npos) end = contents.size();
+    std::string line = removeAll(contents.substr(start, end - start), '\r');
+    std::vector<std::string> fields = splitFields(line);
+    if (fields.empty()) fields.emplace_back();
+    lines.push_back(std::move(fields));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string GameUtility::substr_utf8(std::string text, int first, int count) {
+  std::string result;
+  int64_t end = int64_t{first} + count;
+  int64_t index = 0;
+  for (size_t at = 0; at < text.size() && index < end; ++index) {
+    size_t length = _bytesize(static_cast<unsigned char>(text[at]));
+    if (length > text.size() - at) break;
+    if (index >= first && index < end) result.append(text, at, length);
+    at += length;
+  }
+  return result;
+}
+
+int GameUtility::_bytesize(unsigned char lead) {
+  int ones = 0;
+  while (ones < 8 && (lead & (0x80u >> ones)) != 0) ++ones;
+  return ones == 0 ? 1 : ones;
+}
+
+std::string GameUtility::strReplace(std::string text, std::string from, std::string to) {
+  if (from.empty()) return text;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+std::string GameUtility::eraseScriptStr(std::string text) {
+  constexpr int kMarkTail = 3;
+  for (size_t at = text.find("@w"); at != std::string::npos; at = text.find("@w")) {
+    // Whole characters only, so a multi-byte character behind the mark is never split.
+    size_t end = at + 2;
+    for (int i = 0; i < kMarkTail && end < text.size(); ++i) end += characterBytes(text, end);
+    text.erase(at, end - at);
+  }
+  return text;
+}

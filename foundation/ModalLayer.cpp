@@ -1,0 +1,25 @@
+#include "foundation/ModalLayer.h"
+
+#include "engine/Director.h"
+#include "engine/InputDispatcher.h"
+#include "engine/Log.h"
+#include "engine/TouchListener.h"
+
+bool ModalLayer::init() {
+  if (!eng::Layer::init()) return false;
+
+  listener = eng::TouchListener::create();
+  listener->setSwallowTouches(true);
+  // Every touch is taken, wherever it lands, so nothing under the dialog reacts.
+  listener->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
+  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
+  return true;
+}
+
+void ModalLayer::back() { eng::logf("ModalLayer", "base back"); }
+
+void ModalLayer::_setCascadeOpacityEnabled(eng::Node* node, bool on) {
+  if (node == nullptr) return;
+  node->setCascadeOpacityEnabled(on);
+  for (eng::Node* child : node->getChildren()) _setCascadeOpacityEnabled(child, on);
+}

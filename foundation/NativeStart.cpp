@@ -1,0 +1,63 @@
+#include "foundation/NativeStart.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/AndroidLog.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/InputDispatcher.h"
+#include "engine/LaunchOptions.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RunConfig.h"
+#include "engine/ScriptedInput.h"
+#include "foundation/FirstScene.h"
+#include "foundation/GameApplication.h"
+
+namespace {
+
+eng::RunConfig runConfigFor(const eng::LaunchOptions& options) {
+  eng::RunConfig config;
+  config.headless = options.headless;
+  if (options.hasWindowSize()) {
+    config.frameSize = eng::Size(static_cast<float>(options.windowWidth),
+                                 static_cast<float>(options.windowHeight));
+  }
+  config.frameLimit = options.hasFrameLimit() ? static_cast<long>(options.frames) : -1;
+  for (const eng::ScreenshotRequest& shot : options.screenshots) {
+    config.screenshots.push_back({static_cast<long>(shot.frame), shot.file});
+  }
+  return config;
+}
+
+}  // namespace
+
+extern "C" int halvoreen_start(int argc, char** argv) {
+  eng::AndroidLog::debug("main", "halvoreen_start");
+
+  eng::LaunchOptions options;
+  int exitCode = eng::LaunchOptions::parseCommandLine(argc, argv, options);
+  if (exitCode >= 0) return exitCode;
+  if (!FirstScene::isKnown(options.firstScene)) {
+    std::string known;
+    for (const std::string& name : FirstScene::names()) known += " " + name;
+    std::fprintf(stderr, "--first-scene: unknown scene \"%s\" (known:%s)\n",
+                 options.firstScene.c_str(), known.c_str());
+    return eng::LaunchOptions::kUsageError;
+  }
+  FirstScene::select(options.firstScene);
+
+  if (!options.dataDir.empty()) eng::FileUtils::getInstance()->setDataDir(options.dataDir);
+  if (options.hasSeed) eng::Random::getInstance()->seed(options.seed);
+  eng::Audio::installForLaunch(options.headless);
+  if (!options.inputEvents.empty()) {
+    eng::Director::getInstance()->getInputDispatcher()->addSource(
+        std::make_unique<eng::ScriptedInput>(options.inputEvents));
+  }
+
+  // Lives until the process ends, as the platform expects of the application object.
+  static GameApplication* application = new GameApplication();
+  return application->run(runConfigFor(options));
+}

@@ -1,0 +1,77 @@
+#include "foundation/widgets/FlipButton.h"
+
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "foundation/widgets/FlipTurn.h"
+
+FlipButton* FlipButton::create(const std::string& front, const std::string& back) {
+  return eng::createAutoreleased<FlipButton>(front, back);
+}
+
+bool FlipButton::init(const std::string& front, const std::string& back) {
+  if (!eng::Node::init()) return false;
+  frontImage = front;
+  backImage = back;
+  card = eng::Sprite::create(front);
+  if (card == nullptr || card->getTexture() == nullptr) {
+    eng::logf("FlipButton", "card picture %s cannot be loaded", front.c_str());
+    return false;
+  }
+  addChild(card);
+  setContentSize(card->getContentSize());
+  state = FRONT;
+  return true;
+}
+
+void FlipButton::setCallback(const Callback& value) { callback = value; }
+
+void FlipButton::flipBackAnimation() {
+  FlipTurn::toBack(card, &state, backImage, BACK_HALF_TURN, getScaleX());
+}
+
+void FlipButton::flipFrontAnimation() {
+  FlipTurn::toFront(card, &state, frontImage, FRONT_HALF_TURN, getScaleX());
+}
+
+void FlipButton::setDefault() {
+  card->stopAllActions();
+  card->setTexture(frontImage);
+  card->setScale(1.0f, 1.0f);
+  state = FRONT;
+}
+
+eng::Rect FlipButton::getRect() const {
+  int width = static_cast<int>(getContentSize().width);
+  int height = static_cast<int>(getContentSize().height);
+  return eng::Rect(static_cast<float>(-(width / 2)), static_cast<float>(-(height / 2)),
+                   static_cast<float>(width), static_cast<float>(height));
+}
+
+bool FlipButton::isInside(eng::Touch* touch) const {
+  return getRect().containsPoint(convertToNodeSpace(touch->getLocation()));
+}
+
+bool FlipButton::onTouchBegan(eng::Touch* touch, eng::Event*) {
+  if (isInside(touch)) flipBackAnimation();
+  return true;
+}
+
+void FlipButton::onTouchMoved(eng::Touch* touch, eng::Event*) {
+  if (isInside(touch)) {
+    flipBackAnimation();
+  } else {
+    flipFrontAnimation();
+  }
+}
+
+// The callback runs within the lift; the card stays on (or keeps turning to) its back.
+void FlipButton::onTouchEnded(eng::Touch* touch, eng::Event*) {
+  if (isInside(touch) && callback) {
+    callback();
+  } else {
+    flipFrontAnimation();
+  }
+}
+
+void FlipButton::onTouchCancelled(eng::Touch*, eng::Event*) { setDefault(); }

@@ -1,0 +1,32 @@
+#include "foundation/widgets/ScaleEffect.h"
+
+#include "engine/CallFunc.h"
+#include "engine/EaseOut.h"
+#include "engine/FadeOut.h"
+#include "engine/Log.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Spawn.h"
+#include "engine/Sprite.h"
+
+void ScaleEffect::setScaleEffect(float duration, eng::Sprite* sprite, eng::Vec2 anchor,
+                                 float factor) {
+  if (sprite == nullptr || sprite->getParent() == nullptr) {
+    eng::logf("ScaleEffect", "a pop needs a sprite with a parent");
+    return;
+  }
+  eng::Sprite* copy = eng::Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
+  if (copy == nullptr) return;
+  copy->setAnchorPoint(anchor);
+  // Anchors differ: shift by the difference so that a sprite of scale 1 is covered exactly.
+  eng::Vec2 d = copy->getAnchorPoint() - sprite->getAnchorPoint();
+  eng::Vec2 offset(d.x * copy->getContentSize().width, d.y * copy->getContentSize().height);
+  copy->setPosition(sprite->getPosition() + offset);
+  sprite->getParent()->addChild(copy, sprite->getLocalZOrder() + 1);
+
+  auto* grow = eng::EaseOut::create(eng::ScaleTo::create(duration, sprite->getScale() * factor),
+                                    EASE_RATE);
+  auto* fade = eng::EaseOut::create(eng::FadeOut::create(duration), EASE_RATE);
+  copy->runAction(eng::Sequence::create(eng::Spawn::create(grow, fade),
+                                        eng::CallFunc::create([copy] { copy->removeFromParent(); })));
+}

@@ -1,0 +1,58 @@
+#include "foundation/widgets/SelectFlipButton.h"
+
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "foundation/widgets/FlipTurn.h"
+
+SelectFlipButton* SelectFlipButton::create(const std::string& front, const std::string& back) {
+  return eng::createAutoreleased<SelectFlipButton>(front, back);
+}
+
+bool SelectFlipButton::init(const std::string& front, const std::string& back) {
+  if (!eng::Node::init()) return false;
+  frontImage = front;
+  backImage = back;
+  card = eng::Sprite::create(front);
+  if (card == nullptr || card->getTexture() == nullptr) {
+    eng::logf("SelectFlipButton", "card picture %s cannot be loaded", front.c_str());
+    return false;
+  }
+  addChild(card);
+  setContentSize(card->getContentSize());
+  state = FRONT;
+  return true;
+}
+
+void SelectFlipButton::setCallback(const Callback& value) { callback = value; }
+
+void SelectFlipButton::flipBackAnimation() {
+  FlipTurn::toBack(card, &state, backImage, HALF_TURN, getScaleX());
+}
+
+void SelectFlipButton::flipFrontAnimation() {
+  FlipTurn::toFront(card, &state, frontImage, HALF_TURN, getScaleX());
+}
+
+void SelectFlipButton::flipBack() {
+  card->setTexture(backImage);
+  state = BACK;
+}
+
+void SelectFlipButton::flipFront() {
+  card->setTexture(frontImage);
+  state = FRONT;
+}
+
+eng::Rect SelectFlipButton::getRect() const {
+  int width = static_cast<int>(getContentSize().width);
+  int height = static_cast<int>(getContentSize().height);
+  return eng::Rect(static_cast<float>(-(width / 2)), static_cast<float>(-(height / 2)),
+                   static_cast<float>(width), static_cast<float>(height));
+}
+
+bool SelectFlipButton::onTouch(eng::Touch* touch, eng::Event*) {
+  if (!getRect().containsPoint(convertToNodeSpace(touch->getLocation()))) return false;
+  if (callback) callback();
+  return true;
+}

@@ -1,0 +1,88 @@
+#include "foundation/GameApplication.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "foundation/FirstScene.h"
+#include "foundation/GameData.h"
+#include "foundation/ViewPoint.h"
+#include "tests/foundation/FreshStore.h"
+
+namespace {
+
+class LaunchHandlers : public FreshStore {
+ protected:
+  void SetUp() override {
+    FreshStore::SetUp();
+    searchPaths = eng::FileUtils::getInstance()->getSearchPaths();
+    eng::FileUtils::getInstance()->addSearchPath("earlier");
+    director()->reset();
+    director()->setHeadless(true);
+    director()->setHeadlessFrameSize(eng::Size(1536, 2048));
+  }
+  void TearDown() override {
+    director()->reset();
+    director()->setHeadlessFrameSize(eng::Size(640, 1136));
+    director()->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedWidth);
+    ViewPoint::getInstance()->reload();
+    eng::FileUtils::getInstance()->setSearchPaths(searchPaths);
+    FreshStore::TearDown();
+  }
+  static eng::Director* director() { return eng::Director::getInstance(); }
+
+  std::vector<std::string> searchPaths;
+};
+
+TEST_F(LaunchHandlers, LaunchSetsUpTheWindowPathsAndFirstScene) {
+  GameApplication app;
+  app.initContextAttributes();
+  const eng::ContextAttributes& attributes = director()->getContextAttributes();
+  EXPECT_EQ(attributes.redBits, 8);
+  EXPECT_EQ(attributes.alphaBits, 8);
+  EXPECT_EQ(attributes.depthBits, 24);
+  EXPECT_EQ(attributes.stencilBits, 8);
+
+  director()->setDisplayStats(true);
+  ASSERT_TRUE(app.onLaunch());
+  EXPECT_TRUE(director()->hasWindow());
+  EXPECT_EQ(director()->getWindowTitle(), "Halvoreen");
+  EXPECT_FALSE(director()->isDisplayStats());
+  EXPECT_EQ(director()->getFrameInterval(), 1.0f / 60);
+  EXPECT_EQ(director()->getResolutionPolicy(), eng::ResolutionPolicy::FixedHeight);
+  EXPECT_EQ(director()->getVisibleSize(), eng::Size(852, 1136));
+  ASSERT_NE(director()->getRunningScene(), nullptr);
+
+  const std::vector<std::string> expected = {
+      "adv",    "back",   "bgm",    "bullet",  "chara", "common", "debug", "enemy",
+      "fonts",  "game",   "label_skill", "map",  "music", "player", "ranking", "request",
+      "result", "script", "select", "setting", "sound", "title"};
+  std::vector<std::string> paths = eng::FileUtils::getInstance()->getSearchPaths();
+  ASSERT_EQ(paths.size(), searchPaths.size() + 1 + expected.size());
+  EXPECT_EQ(paths[searchPaths.size()], "earlier");
+  EXPECT_EQ(std::vector<std::string>(paths.end() - expected.size(), paths.end()), expected);
+
+  // Going away and back only stops and restarts the frame loop.
+  eng::Scene* scene = director()->getRunningScene();
+  app.onEnterBackground();
+  EXPECT_FALSE(director()->isAnimating());
+  app.onEnterForeground();
+  EXPECT_TRUE(director()->isAnimating());
+  EXPECT_EQ(director()->getRunningScene(), scene);
+  EXPECT_FALSE(store()->hasKey("sound"));
+}
+
+TEST(FirstScenes, UnknownNamesAreRefused) {
+  EXPECT_TRUE(FirstScene::isKnown(""));
+  EXPECT_TRUE(FirstScene::isKnown("splash"));
+  EXPECT_FALSE(FirstScene::isKnown("nowhere"));
+  EXPECT_FALSE(FirstScene::select("nowhere"));
+  EXPECT_EQ(FirstScene::selected(), "splash");
+  for (const std::string& name : FirstScene::names()) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(FirstScene::isKnown(name));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/ActionManager.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/SettingsStore.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
+#include "engine/Touch.h"
+
+// A running scene to put widgets in, and pictures made on the fly in a resource folder of the
+// test's own.
+class WidgetScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = std::filesystem::temp_directory_path() /
+           ("hv_widgets_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+            std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    previousRoot = eng::FileUtils::getInstance()->getResourceRoot();
+    eng::FileUtils::getInstance()->setResourceRoot(root.string());
+    // Stored settings (the sound switch) live in the test's folder too.
+    previousDataDir = eng::FileUtils::getInstance()->getDataDir();
+    eng::SettingsStore::closeInstance();
+    eng::FileUtils::getInstance()->setDataDir((root / "data").string());
+    director()->reset();
+    // Pictures are cached by name, and every test makes its own under the same names.
+    eng::TextureCache::getInstance()->removeAllTextures();
+    scene = eng::Scene::create();
+    director()->runWithScene(scene);
+  }
+
+  void TearDown() override {
+    director()->reset();
+    eng::TextureCache::getInstance()->removeAllTextures();
+    eng::SettingsStore::closeInstance();
+    eng::FileUtils::getInstance()->setDataDir(previousDataDir);
+    eng::FileUtils::getInstance()->setResourceRoot(previousRoot);
+    std::filesystem::remove_all(root);
+  }
+
+  static eng::Director* director() { return eng::Director::getInstance(); }
+
+  // A picture of one colour, or of `cells` vertical bands coloured by cellColour(i).
+  void writePicture(const std::string& name, int width, int height, SDL_Color colour,
+                    int cells = 1) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    for (int i = 0; i < cells; ++i) {
+      SDL_Color c = cells == 1 ? colour : cellColour(i);
+      SDL_Rect band{i * width / cells, 0, width / cells, height};
+      SDL_FillRect(surface, &band, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+    }
+    ASSERT_EQ(IMG_SavePNG(surface, (root / name).c_str()), 0);
+    SDL_FreeSurface(surface);
+  }
+
+  static SDL_Color cellColour(int i) {
+    return SDL_Color{static_cast<Uint8>(20 + 20 * i), static_cast<Uint8>(200 - 15 * i),
+                     static_cast<Uint8>(i * 25), 255};
+  }
+
+  // One action step of dt seconds.
+  void step(float dt) { director()->getActionManager()->update(dt); }
+
+  // The picture a sprite shows.
+  static std::string pictureOf(const eng::Sprite* sprite) {
+    const eng::Texture* texture = sprite->getTexture();
+    return texture == nullptr ? "" : std::filesystem::path(texture->getPath()).filename().string();
+  }
+
+  eng::Scene* scene = nullptr;
+  std::filesystem::path root;
+  std::string previousRoot;
+  std::string previousDataDir;
+};

@@ -1,0 +1,122 @@
+// Picture sizes are game logic: strips are cut into cells, hit boxes and
+// scroll lengths follow the pictures, layouts place parts by their sizes.
+#include <gtest/gtest.h>
+
+#include "resources/ResourceFiles.h"
+
+using namespace hvtest;
+
+namespace {
+
+struct SizeCase {
+  const char* name;
+  int width;  // 0: checked by the cell rule only
+  int height;
+  int cellWidth;  // 0: no strip; otherwise width must be cells x cellWidth
+  int cells;
+};
+
+PixelSize sizeOf(const std::string& name) {
+  std::optional<std::filesystem::path> p = findResource(name);
+  if (!p) {
+    ADD_FAILURE() << "not built: " << name;
+    return {};
+  }
+  std::optional<PixelSize> s = pngSize(*p);
+  if (!s) ADD_FAILURE() << "not a PNG: " << name;
+  return s.value_or(PixelSize{});
+}
+
+}  // namespace
+
+TEST(PictureSizes, StripsHoldWholeCells) {
+  const SizeCase cases[] = {
+      {"d700.png", 0, 32, 32, 6},      {"d701.png", 0, 34, 34, 6},
+      {"d750.png", 0, 32, 32, 6},      {"d752.png", 0, 32, 32, 6},
+      {"d752a.png", 0, 32, 32, 6},     {"d703.png", 0, 32, 32, 6},
+      {"d751.png", 0, 32, 32, 6},      {"boss700.png", 0, 40, 40, 4},
+      {"d_boss700.png", 0, 40, 40, 4}, {"boss701.png", 0, 56, 48, 4},
+      {"d_boss701.png", 0, 56, 48, 4}, {"boss702.png", 0, 56, 48, 4},
+      {"d_boss702.png", 0, 56, 48, 4}, {"boss703.png", 0, 32, 32, 5},
+      {"d_boss703.png", 0, 32, 32, 5},
+  };
+  for (const SizeCase& c : cases) {
+    PixelSize s = sizeOf(c.name);
+    EXPECT_EQ(s.height, c.height) << c.name;
+    EXPECT_EQ(s.width, c.cellWidth * c.cells) << c.name;
+  }
+}
+
+TEST(PictureSizes, DigitStripsHaveTenEqualCells) {
+  for (const char* name : {"common_number_1.png", "common_number_2.png", "common_number_3.png"}) {
+    PixelSize s = sizeOf(name);
+    EXPECT_GT(s.width, 0) << name;
+    EXPECT_EQ(s.width % 10, 0) << name;
+  }
+}
+
+TEST(PictureSizes, EnemiesMatchTheirFlashTwins) {
+  for (int n : {700, 701, 702, 704, 705, 706, 708, 711}) {
+    std::string body = "m" + std::to_string(n) + ".png";
+    PixelSize a = sizeOf(body);
+    PixelSize b = sizeOf("d_" + body);
+    EXPECT_EQ(a.width, b.width) << body;
+    EXPECT_EQ(a.height, b.height) << body;
+    EXPECT_LE(a.width, 40) << body << " too big for a stage enemy drawn 4x";
+  }
+}
+
+TEST(PictureSizes, FixedLayoutSizes) {
+  const SizeCase cases[] = {
+      // full-frame pictures
+      {"back_town.png", 640, 1136, 0, 0},
+      {"back_castle.png", 640, 1136, 0, 0},
+      {"title_bg.png", 640, 1136, 0, 0},
+      {"setting_bg.png", 640, 1136, 0, 0},
+      {"request_bg.png", 640, 1136, 0, 0},
+      {"game_damage_effect.png", 640, 1136, 0, 0},
+      // the boss banner's clipping region is 640 x 234
+      {"game_boss_back.png", 640, 234, 0, 0},
+      {"game_boss_layer1.png", 640, 234, 0, 0},
+      {"game_boss_layer2.png", 640, 234, 0, 0},
+      // four stacked column pictures at 4x span the play window's 896 points
+      {"7528a.png", 0, 56, 0, 0},
+      {"7528b.png", 0, 56, 0, 0},
+  };
+  for (const SizeCase& c : cases) {
+    PixelSize s = sizeOf(c.name);
+    if (c.width) {
+      EXPECT_EQ(s.width, c.width) << c.name;
+    }
+    EXPECT_EQ(s.height, c.height) << c.name;
+  }
+}
+
+TEST(PictureSizes, StageMaskCoversTheHudStrip) {
+  // Hung from the bottom edge, it must hide the map under the 640 x 896 play window.
+  PixelSize s = sizeOf("game_stage_mask.png");
+  EXPECT_EQ(s.width, 640);
+  EXPECT_GE(s.height, 1136 - 896);
+}
+
+TEST(PictureSizes, MapsFillThePlayWindowWidthAtScaleFour) {
+  for (int k = 0; k < 4; ++k) {
+    std::string name = "stage" + std::to_string(k) + ".png";
+    PixelSize s = sizeOf(name);
+    EXPECT_EQ(s.width, 160) << name;
+    EXPECT_GT(s.height * 4, 896 * 4) << name << " gives too short a stage";
+  }
+}
+
+TEST(PictureSizes, TitleCardsDoNotOverlap) {
+  // Free card at bottom(4, Hf/2 - 52); ranking and settings cards at Hf/2 + 50,
+  // each reaching 40 points over the free card's side.
+  PixelSize f = sizeOf("title_btn_free.png");
+  PixelSize r = sizeOf("title_btn_ranking.png");
+  PixelSize g = sizeOf("title_btn_setting.png");
+  float freeTop = f.height - 52.0f;
+  EXPECT_LE(freeTop, f.height / 2.0f + 50 - r.height / 2.0f);
+  EXPECT_LE(freeTop, f.height / 2.0f + 50 - g.height / 2.0f);
+  EXPECT_GE(320 - f.width / 2.0f - r.width + 40, 0.0f);
+  EXPECT_LE(320 + f.width / 2.0f + g.width - 40, 640.0f);
+}
