@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/Director.h"
@@ -14,6 +15,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "engine/SoftwareRenderBackend.h"
 #include "engine/Sprite.h"
 #include "foundation/GameData.h"
 #include "stage/StageScene.h"
@@ -62,6 +64,7 @@ class BusyStage {
   }
 
   ~BusyStage() {
+    renderer.reset();
     holder = nullptr;
     stage = nullptr;
     eng::Director::getInstance()->reset();
@@ -96,11 +99,17 @@ class BusyStage {
 
   void step() { stage->update(FRAME); }
 
+  // Draws the whole scene into an offscreen frame of the design size.
   void draw() {
-    eng::Renderer* renderer = eng::Director::getInstance()->getRenderer();
-    if (renderer == nullptr) return;
+    if (!renderer) {
+      renderer = std::make_unique<eng::Renderer>(eng::SoftwareRenderBackend::create(640, 1136));
+      eng::AffineTransform view;
+      view.d = -1.0f;
+      view.ty = 1136.0f;
+      renderer->setViewTransform(view);
+    }
     renderer->beginFrame(eng::Color4B::BLACK);
-    holder->visit(renderer, eng::AffineTransform::IDENTITY, 255, eng::Color3B::WHITE);
+    holder->visit(renderer.get(), eng::AffineTransform::IDENTITY, 255, eng::Color3B::WHITE);
     renderer->endFrame();
   }
 
@@ -117,6 +126,7 @@ class BusyStage {
 
   int target;
   std::string dataDir;
+  std::unique_ptr<eng::Renderer> renderer;
   eng::RefPtr<eng::Scene> holder;
   eng::RefPtr<StageScene> stage;
 };

@@ -60,7 +60,9 @@ TEST_F(SkillPatternTest, HurricaneVolleysByLevel) {
     ASSERT_EQ(ticks.size(), 201u) << level;
     EXPECT_EQ(volleys(ticks), expected) << level;
     for (const SkillTick& t : ticks) {
-      if (t.shots > 0) EXPECT_EQ(t.shots, 8u) << "s " << t.s;
+      if (t.shots > 0) {
+        EXPECT_EQ(t.shots, 8u) << "s " << t.s;
+      }
     }
   }
 }
