@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "foundation/GameData.h"
+#include "foundation/ViewPoint.h"
 
 namespace hvtest {
 
@@ -59,15 +61,21 @@ StageTestbed::StageTestbed(Util::PLAYER main, Util::PLAYER support,
   files->setDataDir(dataDir);
 
   eng::Director* director = eng::Director::getInstance();
+  director->setHeadless(true);
+  if (!director->hasWindow()) director->createWindow("Halvoreen", eng::Size(640, 1136));
   director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
+  ViewPoint::getInstance()->reload();
   GameData* data = GameData::getInstance();
   data->setPlayer(main);
   data->setSupport(support);
   if (!supportEquipment.empty()) data->setBullets(supportEquipment, support);
   stage = StageScene::create();
+  eng::AutoreleasePool::getInstance()->drain();
 }
 
 StageTestbed::~StageTestbed() {
+  // What the test made and did not keep goes with the pool, then the stage with its actors.
+  eng::AutoreleasePool::getInstance()->drain();
   stage = nullptr;
   eng::SettingsStore::closeInstance();
   eng::FileUtils::getInstance()->setDataDir(savedDataDir);
