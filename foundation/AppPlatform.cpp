@@ -84,8 +84,7 @@ void AppPlatform::SendEvent(std::string category, std::string action, std::strin
   JavaString jcategory(m.env(), category);
   JavaString jaction(m.env(), action);
   JavaString jlabel(m.env(), label);
-  m.env()->CallStaticVoidMethod(m.type(), m.method(), jcategory.get(), jaction.get(),
-                                jlabel.get());
+  m.env()->CallStaticVoidMethod(m.type(), m.method(), jcategory.get(), jaction.get(), jlabel.get());
   clearException(m.env(), m.getName());
 }
 

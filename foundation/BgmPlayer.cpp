@@ -6,7 +6,9 @@
 
 namespace {
 constexpr const char* kTag = "BgmPlayer";
-eng::Audio* audio() { return eng::Audio::getInstance(); }
+eng::Audio* audio() {
+  return eng::Audio::getInstance();
+}
 }  // namespace
 
 BgmPlayer& BgmPlayer::getInstance() {
@@ -19,7 +21,9 @@ BgmPlayer::BgmPlayer() {
   soundOn = eng::SettingsStore::getInstance()->getBool("sound", true);
 }
 
-BgmPlayer::~BgmPlayer() { eng::logf(kTag, "BgmPlayer::BgmPlayer"); }
+BgmPlayer::~BgmPlayer() {
+  eng::logf(kTag, "BgmPlayer::BgmPlayer");
+}
 
 void BgmPlayer::playBgm(std::string file, bool loop) {
   if (!soundOn) return;
@@ -50,7 +54,9 @@ void BgmPlayer::playSe(std::string file, bool loop) {
   lastSeId = audio()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
-void BgmPlayer::stopSe() { audio()->stopEffect(lastSeId); }
+void BgmPlayer::stopSe() {
+  audio()->stopEffect(lastSeId);
+}
 
 void BgmPlayer::setSoundOn(bool on) {
   soundOn = on;
@@ -61,21 +67,33 @@ void BgmPlayer::setSoundOn(bool on) {
   }
 }
 
-bool BgmPlayer::getSoundOn() const { return soundOn; }
+bool BgmPlayer::getSoundOn() const {
+  return soundOn;
+}
 
 void BgmPlayer::setBgmVolume(float volume) {
   audio()->setBackgroundMusicVolume(volume);
   audio()->setEffectsVolume(volume);
 }
 
-int BgmPlayer::getCurrentTime() const { return 0; }
+int BgmPlayer::getCurrentTime() const {
+  return 0;
+}
 
 void BgmPlayer::setFinishCallback(const std::function<void(int, const std::string&)>&) {}
 
-void BgmPlayer::preload(std::string file) { audio()->preloadEffect(file); }
+void BgmPlayer::preload(std::string file) {
+  audio()->preloadEffect(file);
+}
 
-void BgmPlayer::release(std::string file) { audio()->preloadEffect(file); }
+void BgmPlayer::release(std::string file) {
+  audio()->preloadEffect(file);
+}
 
-int BgmPlayer::getBgmState() const { return bgmState; }
+int BgmPlayer::getBgmState() const {
+  return bgmState;
+}
 
-unsigned int BgmPlayer::getLastSeId() const { return lastSeId; }
+unsigned int BgmPlayer::getLastSeId() const {
+  return lastSeId;
+}

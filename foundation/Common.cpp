@@ -27,7 +27,9 @@ int Common::stoi(std::string text) {
   return static_cast<int>(value);
 }
 
-std::string Common::to_string(int value) { return std::to_string(value); }
+std::string Common::to_string(int value) {
+  return std::to_string(value);
+}
 
 std::vector<std::string> Common::split(std::string text, std::string delimiter) {
   std::vector<std::string> pieces;
@@ -45,7 +47,9 @@ std::vector<std::string> Common::split(std::string text, std::string delimiter) 
   return pieces;
 }
 
-bool Common::match(std::string a, std::string b) { return a == b; }
+bool Common::match(std::string a, std::string b) {
+  return a == b;
+}
 
 std::vector<std::string> Common::fileToLine(std::string file) {
   std::string contents = eng::FileUtils::getInstance()->getStringFromFile(file);

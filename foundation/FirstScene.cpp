@@ -3,6 +3,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "stage/StageScene.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct Entry {
 
 const Entry kScenes[] = {
     {"splash", &createPlaceholderScene},
+    {"stage", &StageScene::createScene},
 };
 
 std::string& selectedName() {
@@ -37,7 +39,9 @@ const Entry* find(const std::string& name) {
 
 }  // namespace
 
-bool FirstScene::isKnown(const std::string& name) { return find(name) != nullptr; }
+bool FirstScene::isKnown(const std::string& name) {
+  return find(name) != nullptr;
+}
 
 std::vector<std::string> FirstScene::names() {
   std::vector<std::string> all;
@@ -54,9 +58,13 @@ bool FirstScene::select(const std::string& name) {
   return true;
 }
 
-const std::string& FirstScene::selected() { return selectedName(); }
+const std::string& FirstScene::selected() {
+  return selectedName();
+}
 
-eng::Scene* FirstScene::create() { return create(selected()); }
+eng::Scene* FirstScene::create() {
+  return create(selected());
+}
 
 eng::Scene* FirstScene::create(const std::string& name) {
   const Entry* entry = find(name);

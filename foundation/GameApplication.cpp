@@ -9,9 +9,9 @@
 namespace {
 
 constexpr const char* kSearchPaths[] = {
-    "adv",    "back",   "bgm",    "bullet",      "chara", "common",  "debug",   "enemy",
-    "fonts",  "game",   "label_skill", "map",    "music", "player",  "ranking", "request",
-    "result", "script", "select", "setting",     "sound", "title",
+    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
+    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
+    "result", "script", "select",      "setting", "sound", "title",
 };
 
 constexpr float kDesignWidth = 640.0f;
@@ -68,6 +68,10 @@ bool GameApplication::onLaunch() {
 }
 
 // Only the frame loop stops: music, actions and scenes keep their state for the way back.
-void GameApplication::onEnterBackground() { eng::Director::getInstance()->stopAnimation(); }
+void GameApplication::onEnterBackground() {
+  eng::Director::getInstance()->stopAnimation();
+}
 
-void GameApplication::onEnterForeground() { eng::Director::getInstance()->startAnimation(); }
+void GameApplication::onEnterForeground() {
+  eng::Director::getInstance()->startAnimation();
+}

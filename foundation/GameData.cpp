@@ -22,8 +22,8 @@ constexpr std::array<const char*, Util::STAGE_COUNT> kStageWords = {"stage0", "s
                                                                     "stage3"};
 constexpr std::array<const char*, Util::PLAYER_COUNT> kPlayerWords = {"nar", "eri", "luc",
                                                                       "mik", "ox",  "gav"};
-constexpr std::array<const char*, Util::DIFFICULT_COUNT> kDifficultWords = {
-    "easy", "normal", "hard", "hell", "god"};
+constexpr std::array<const char*, Util::DIFFICULT_COUNT> kDifficultWords = {"easy", "normal",
+                                                                            "hard", "hell", "god"};
 
 // Read default of the support choice, by the selected main character.
 constexpr std::array<int, Util::PLAYER_COUNT> kSupportDefault = {1, 0, 0, 1, 4, 5};
@@ -65,7 +65,9 @@ constexpr std::array<HpRule, Util::PLAYER_COUNT> kHp = {
 // A marker no stored percent can hold, to tell a missing key from a stored 0.
 constexpr int kAbsent = INT_MIN;
 
-eng::SettingsStore* store() { return eng::SettingsStore::getInstance(); }
+eng::SettingsStore* store() {
+  return eng::SettingsStore::getInstance();
+}
 
 int saturate(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
@@ -125,20 +127,48 @@ void GameData::seedFirstLaunch() {
   }
 }
 
-bool GameData::getStarting() const { return starting; }
-void GameData::setStarting(bool value) { starting = value; }
-eng::Rect GameData::getWindowSize() const { return windowSize; }
-void GameData::setWindowSize(eng::Rect value) { windowSize = value; }
-float GameData::getMapScale() const { return mapScale; }
-void GameData::setMapScale(float value) { mapScale = value; }
-float GameData::getMapSpHeight() const { return mapSpHeight; }
-void GameData::setMapSpHeight(float value) { mapSpHeight = value; }
-float GameData::getMapTop() const { return mapTop; }
-void GameData::setMapTop(float value) { mapTop = value; }
-float GameData::getBulletLimit() const { return bulletLimit; }
-void GameData::setBulletLimit(float value) { bulletLimit = value; }
-std::vector<Util::STAGE> GameData::getRankingStage() const { return rankingStage; }
-std::vector<Util::STAGE> GameData::getSelectStage() const { return selectStage; }
+bool GameData::getStarting() const {
+  return starting;
+}
+void GameData::setStarting(bool value) {
+  starting = value;
+}
+eng::Rect GameData::getWindowSize() const {
+  return windowSize;
+}
+void GameData::setWindowSize(eng::Rect value) {
+  windowSize = value;
+}
+float GameData::getMapScale() const {
+  return mapScale;
+}
+void GameData::setMapScale(float value) {
+  mapScale = value;
+}
+float GameData::getMapSpHeight() const {
+  return mapSpHeight;
+}
+void GameData::setMapSpHeight(float value) {
+  mapSpHeight = value;
+}
+float GameData::getMapTop() const {
+  return mapTop;
+}
+void GameData::setMapTop(float value) {
+  mapTop = value;
+}
+float GameData::getBulletLimit() const {
+  return bulletLimit;
+}
+void GameData::setBulletLimit(float value) {
+  bulletLimit = value;
+}
+std::vector<Util::STAGE> GameData::getRankingStage() const {
+  return rankingStage;
+}
+std::vector<Util::STAGE> GameData::getSelectStage() const {
+  return selectStage;
+}
 
 namespace {
 
@@ -164,14 +194,22 @@ void GameData::setSelectStage(std::vector<Util::STAGE> stages) {
   selectStage = knownStages(stages, "selectable stages");
 }
 
-std::string GameData::getUUID() { return store()->getString("uuid", ""); }
-std::string GameData::getUserName() { return store()->getString("name", ""); }
-void GameData::setUserName(std::string name) { store()->setString("name", name); }
+std::string GameData::getUUID() {
+  return store()->getString("uuid", "");
+}
+std::string GameData::getUserName() {
+  return store()->getString("name", "");
+}
+void GameData::setUserName(std::string name) {
+  store()->setString("name", name);
+}
 
 Util::ADV_SHOW_TYPE GameData::getAdvShowType() {
   return static_cast<Util::ADV_SHOW_TYPE>(store()->getInt("advShowType", ADV_SHOW_ONCE));
 }
-void GameData::setAdvShowType(Util::ADV_SHOW_TYPE type) { store()->setInt("advShowType", type); }
+void GameData::setAdvShowType(Util::ADV_SHOW_TYPE type) {
+  store()->setInt("advShowType", type);
+}
 
 bool GameData::getAdvShow(std::string scriptName) {
   if (getAdvShowType() != ADV_SHOW_ONCE) {
@@ -184,9 +222,15 @@ bool GameData::getAdvShow(std::string scriptName) {
   return show;
 }
 
-bool GameData::getCollisionVisible() { return store()->getBool("collision", true); }
-void GameData::setCollosionVisible(bool visible) { store()->setBool("collision", visible); }
-int GameData::getTotalPlay() { return store()->getInt("totalPlay", 0); }
+bool GameData::getCollisionVisible() {
+  return store()->getBool("collision", true);
+}
+void GameData::setCollosionVisible(bool visible) {
+  store()->setBool("collision", visible);
+}
+int GameData::getTotalPlay() {
+  return store()->getInt("totalPlay", 0);
+}
 
 int GameData::addTotalPlay() {
   int count = saturate(int64_t{getTotalPlay()} + 1);
@@ -237,7 +281,9 @@ Util::DIFFICULT GameData::getDifficult(Util::STAGE stage) {
       readIndex(getStageString(stage) + "_difficult", DIFFICULT_EASY, DIFFICULT_COUNT));
 }
 
-Util::DIFFICULT GameData::getDifficult() { return getDifficult(getStage()); }
+Util::DIFFICULT GameData::getDifficult() {
+  return getDifficult(getStage());
+}
 
 void GameData::setDifficult(Util::DIFFICULT difficult, Util::STAGE stage) {
   if (!isStage(stage) || !isDifficult(difficult)) {
@@ -248,7 +294,9 @@ void GameData::setDifficult(Util::DIFFICULT difficult, Util::STAGE stage) {
   store()->setInt(getStageString(stage) + "_difficult", difficult);
 }
 
-void GameData::setDifficult(Util::DIFFICULT difficult) { setDifficult(difficult, getStage()); }
+void GameData::setDifficult(Util::DIFFICULT difficult) {
+  setDifficult(difficult, getStage());
+}
 
 Util::DIFFICULT_UNLOCK GameData::getStageDifficultUnlock(Util::STAGE stage) {
   if (!isStage(stage)) {
@@ -261,8 +309,8 @@ Util::DIFFICULT_UNLOCK GameData::getStageDifficultUnlock(Util::STAGE stage) {
 
 void GameData::setStageDifficultUnlock(Util::STAGE stage, Util::DIFFICULT_UNLOCK unlock) {
   if (!isStage(stage) || !isDifficultUnlock(unlock)) {
-    eng::logf(kTag, "setStageDifficultUnlock: stage %d unlock %d ignored",
-              static_cast<int>(stage), static_cast<int>(unlock));
+    eng::logf(kTag, "setStageDifficultUnlock: stage %d unlock %d ignored", static_cast<int>(stage),
+              static_cast<int>(unlock));
     return;
   }
   store()->setInt(getStageString(stage) + "_difficult_unlock", unlock);
@@ -280,8 +328,7 @@ std::vector<Util::PLAYER> GameData::getUnlockedCharacter() {
 
 void GameData::setUnlockedCharacter(Util::PLAYER player) {
   if (!isPlayer(player)) {
-    eng::logf(kTag, "setUnlockedCharacter: unknown character %d ignored",
-              static_cast<int>(player));
+    eng::logf(kTag, "setUnlockedCharacter: unknown character %d ignored", static_cast<int>(player));
     return;
   }
   store()->setBool("unlock_" + getPlayerString(player), true);
@@ -305,7 +352,9 @@ int GameData::getHighScore(Util::STAGE stage, Util::DIFFICULT difficult) {
   return store()->getInt(getStageString(stage) + "_highScore_" + getDifficultString(difficult), 0);
 }
 
-int GameData::getHighScore() { return getHighScore(getStage(), getDifficult()); }
+int GameData::getHighScore() {
+  return getHighScore(getStage(), getDifficult());
+}
 
 void GameData::setHighScore(Util::STAGE stage, Util::DIFFICULT difficult, int score) {
   if (!checkRecord("setHighScore", stage, difficult)) return;
@@ -330,8 +379,7 @@ void GameData::setHighRank(Util::STAGE stage, Util::DIFFICULT difficult, int ran
 
 int GameData::getStageClearNum(Util::STAGE stage, Util::DIFFICULT difficult) {
   if (!checkRecord("getStageClearNum", stage, difficult)) return 0;
-  return store()->getInt(getStageString(stage) + "_" + getDifficultString(difficult) + "_clear",
-                         0);
+  return store()->getInt(getStageString(stage) + "_" + getDifficultString(difficult) + "_clear", 0);
 }
 
 int GameData::addStageClear(Util::STAGE stage, Util::DIFFICULT difficult) {
@@ -384,7 +432,9 @@ std::vector<Util::BULLET_TYPE> GameData::getBullets(Util::PLAYER player) {
   return {readBullet(player, 0), readBullet(player, 1), readBullet(player, 2)};
 }
 
-std::vector<Util::BULLET_TYPE> GameData::getBullets() { return getBullets(getPlayer()); }
+std::vector<Util::BULLET_TYPE> GameData::getBullets() {
+  return getBullets(getPlayer());
+}
 
 void GameData::setBullets(std::vector<Util::BULLET_TYPE> set, Util::PLAYER player) {
   if (!isPlayer(player) || set.size() < 3) {
@@ -404,7 +454,9 @@ void GameData::setBullets(std::vector<Util::BULLET_TYPE> set, Util::PLAYER playe
   }
 }
 
-void GameData::setBullets(std::vector<Util::BULLET_TYPE> set) { setBullets(set, getPlayer()); }
+void GameData::setBullets(std::vector<Util::BULLET_TYPE> set) {
+  setBullets(set, getPlayer());
+}
 
 int GameData::getBulletLevel(Util::BULLET_TYPE type, Util::PLAYER player) {
   int level = 1;
@@ -421,21 +473,27 @@ int GameData::getBulletLevel(Util::BULLET_TYPE type, Util::PLAYER player) {
   return level;
 }
 
-int GameData::getBulletLevel(Util::BULLET_TYPE type) { return getBulletLevel(type, getPlayer()); }
+int GameData::getBulletLevel(Util::BULLET_TYPE type) {
+  return getBulletLevel(type, getPlayer());
+}
 
 int GameData::getLevel(Util::PLAYER player) {
   if (!isPlayer(player)) return 1;
   return store()->getInt(getPlayerString(player) + "_lv", 1);
 }
 
-int GameData::getLevel() { return getLevel(getPlayer()); }
+int GameData::getLevel() {
+  return getLevel(getPlayer());
+}
 
 int GameData::getExp(Util::PLAYER player) {
   if (!isPlayer(player)) return 1;
   return store()->getInt(getPlayerString(player) + "_exp", 1);
 }
 
-int GameData::getExp() { return getExp(getPlayer()); }
+int GameData::getExp() {
+  return getExp(getPlayer());
+}
 
 Util::PLAYER GameData::getSupport(Util::PLAYER player) {
   if (!isPlayer(player)) {
@@ -447,7 +505,9 @@ Util::PLAYER GameData::getSupport(Util::PLAYER player) {
       readIndex(getPlayerString(player) + "_sup_equip", fallback, PLAYER_COUNT));
 }
 
-Util::PLAYER GameData::getSupport() { return getSupport(getPlayer()); }
+Util::PLAYER GameData::getSupport() {
+  return getSupport(getPlayer());
+}
 
 void GameData::setSupport(Util::PLAYER support) {
   if (!isPlayer(support)) {
@@ -466,7 +526,9 @@ int GameData::getSupPercent(Util::PLAYER main, Util::PLAYER support) {
   return store()->getInt(getPlayerString(main) + "_sup_" + getPlayerString(support), 0);
 }
 
-int GameData::getSupPercent() { return getSupPercent(getPlayer(), getSupport()); }
+int GameData::getSupPercent() {
+  return getSupPercent(getPlayer(), getSupport());
+}
 
 int GameData::getHP() {
   Util::PLAYER player = getPlayer();
@@ -519,8 +581,8 @@ void GameData::addExp(int points) {
 void GameData::growSupportHeart(int value) {
   Util::PLAYER main = getPlayer();
   Util::PLAYER support = getSupport();
-  int percent = saturate(std::min<int64_t>(int64_t{getSupPercent(main, support)} + value,
-                                           SUP_PERCENT_MAX));
+  int percent =
+      saturate(std::min<int64_t>(int64_t{getSupPercent(main, support)} + value, SUP_PERCENT_MAX));
   store()->setInt(getPlayerString(main) + "_sup_" + getPlayerString(support), percent);
 }
 
@@ -536,7 +598,9 @@ std::string GameData::getDifficultString(Util::DIFFICULT difficult) {
   return isDifficult(difficult) ? kDifficultWords[difficult] : "";
 }
 
-void GameData::logData() { eng::logf(kTag, "logDataはディスコンされました"); }
+void GameData::logData() {
+  eng::logf(kTag, "logDataはディスコンされました");
+}
 
 void GameData::initData() {
   eng::logf(kTag, "データを初期化します");

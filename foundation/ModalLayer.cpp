@@ -16,7 +16,9 @@ bool ModalLayer::init() {
   return true;
 }
 
-void ModalLayer::back() { eng::logf("ModalLayer", "base back"); }
+void ModalLayer::back() {
+  eng::logf("ModalLayer", "base back");
+}
 
 void ModalLayer::_setCascadeOpacityEnabled(eng::Node* node, bool on) {
   if (node == nullptr) return;

@@ -27,14 +27,30 @@ bool PlayData::init() {
   return true;
 }
 
-bool PlayData::getUpdateHighScore() const { return updateHighScore; }
-void PlayData::setUpdateHighScore(bool updated) { updateHighScore = updated; }
-bool PlayData::getStageClear() const { return stageClear; }
-void PlayData::setStageClear(bool cleared) { stageClear = cleared; }
-int PlayData::getBossHP() const { return bossHP; }
-void PlayData::setBossHP(int hp) { bossHP = hp; }
-int PlayData::getSelectedStageNum() const { return selectedStageNum; }
-void PlayData::setSelectedStageNum(int index) { selectedStageNum = index; }
+bool PlayData::getUpdateHighScore() const {
+  return updateHighScore;
+}
+void PlayData::setUpdateHighScore(bool updated) {
+  updateHighScore = updated;
+}
+bool PlayData::getStageClear() const {
+  return stageClear;
+}
+void PlayData::setStageClear(bool cleared) {
+  stageClear = cleared;
+}
+int PlayData::getBossHP() const {
+  return bossHP;
+}
+void PlayData::setBossHP(int hp) {
+  bossHP = hp;
+}
+int PlayData::getSelectedStageNum() const {
+  return selectedStageNum;
+}
+void PlayData::setSelectedStageNum(int index) {
+  selectedStageNum = index;
+}
 
 void PlayData::setScore(int value) {
   score = value;
@@ -45,4 +61,6 @@ void PlayData::setScore(int value) {
   }
 }
 
-int PlayData::getScore() const { return score; }
+int PlayData::getScore() const {
+  return score;
+}

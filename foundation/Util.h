@@ -47,9 +47,7 @@ class Util {
   static bool isStage(int value) { return value >= 0 && value < STAGE_COUNT; }
   static bool isPlayer(int value) { return value >= 0 && value < PLAYER_COUNT; }
   static bool isDifficult(int value) { return value >= 0 && value < DIFFICULT_COUNT; }
-  static bool isDifficultUnlock(int value) {
-    return value >= 0 && value < DIFFICULT_UNLOCK_COUNT;
-  }
+  static bool isDifficultUnlock(int value) { return value >= 0 && value < DIFFICULT_UNLOCK_COUNT; }
   // Any attack of any character, or the empty slot.
   static bool isBulletType(int value) { return value >= 0 && value <= BULLET_TYPE_NONE; }
   static BULLET_TYPE bulletType(PLAYER player, int k) {

@@ -15,7 +15,9 @@ ViewPoint* ViewPoint::getInstance() {
   return instance;
 }
 
-void ViewPoint::reload() { init(); }
+void ViewPoint::reload() {
+  init();
+}
 
 void ViewPoint::init() {
   eng::Size visible = eng::Director::getInstance()->getVisibleSize();
@@ -83,7 +85,9 @@ eng::Vec2 ViewPoint::bottomRight(float x, float y) {
   return anchor(v->size.width + v->offset.x, v->offset.y, x, y);
 }
 
-eng::Size ViewPoint::getVisibleSize() { return getInstance()->size; }
+eng::Size ViewPoint::getVisibleSize() {
+  return getInstance()->size;
+}
 
 eng::Vec2 ViewPoint::getLocation(std::string name, std::string extra) {
   auto entry = layout.find(name);
@@ -98,9 +102,11 @@ eng::Vec2 ViewPoint::getLocation(std::string name, std::string extra) {
   auto py = static_cast<float>(y->second.asInt());
   using Anchor = eng::Vec2 (*)(float, float);
   static const std::pair<const char*, Anchor> kAnchors[] = {
-      {"topLeft", &topLeft},       {"top", &top},       {"topRight", &topRight},
-      {"left", &left},             {"center", &center}, {"right", &right},
-      {"bottomLeft", &bottomLeft}, {"bottom", &bottom}, {"bottomRight", &bottomRight},
+      {"topLeft", &topLeft},         {"top", &top},
+      {"topRight", &topRight},       {"left", &left},
+      {"center", &center},           {"right", &right},
+      {"bottomLeft", &bottomLeft},   {"bottom", &bottom},
+      {"bottomRight", &bottomRight},
   };
   for (const auto& [anchorWord, fn] : kAnchors) {
     if (anchorName == anchorWord) return fn(px, py);

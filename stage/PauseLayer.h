@@ -2,11 +2,13 @@
 
 #include <functional>
 
+#include "engine/Geometry.h"
 #include "foundation/ModalLayer.h"
 
 namespace eng {
+class Node;
 class Ref;
-}
+}  // namespace eng
 
 // The pause window: a darkened frame with a resume and a title button. It keeps no pointer to the
 // stage; the stage hands it the two callbacks. Hidden, it lets touches through to the stage.
@@ -21,7 +23,13 @@ class PauseLayer : public ModalLayer {
   void hide();
   void back() override;
 
+  // Where the two buttons lie on the screen.
+  eng::Vec2 getResumePosition() const;
+  eng::Vec2 getTitlePosition() const;
+
  private:
   Callback onResume;
   Callback onTitle;
+  eng::Node* resumeItem = nullptr;
+  eng::Node* titleItem = nullptr;
 };

@@ -79,9 +79,9 @@ class StageScene : public BaseScene, public Util {
   void addEnemy(StageObject* enemy);
   void addDropItem(StageObject* item);
   void showDialog(std::string text, int frames);  // the skill banner
-  bool isStop() const;   // stage state is not SCROLL
-  bool isClear() const;  // stage state is CLEARED
-  bool isPause() const;  // stopped, in a skill stop or dead
+  bool isStop() const;                            // stage state is not SCROLL
+  bool isClear() const;                           // stage state is CLEARED
+  bool isPause() const;                           // stopped, in a skill stop or dead
   void skillStop(bool on);
   void addSkillPoint(int points);
   void addHeartPoint(int points);
@@ -132,6 +132,7 @@ class StageScene : public BaseScene, public Util {
   WidthVariableNumber* getHPNumber() const { return hpNumber; }
   SkillWindow* getSkillWindow() const { return skillWindow; }
   PauseLayer* getPauseLayer() const { return pauseLayer; }
+  eng::MenuItemToggle* getPauseToggle() const { return pauseToggle; }
   TapSprite* getSkillButton() const { return skillButton; }
   TapSprite* getHeartButton() const { return heartButton; }
 
@@ -141,6 +142,7 @@ class StageScene : public BaseScene, public Util {
   void createCharacters();
   void createPauseWindow();
   void registerInput();
+  void bindButtons();
   void sendStartAnalytics();
   void spawnBoss(int boss, eng::Vec2 point);
   void createBossGauge();

@@ -24,7 +24,9 @@ bool FlipButton::init(const std::string& front, const std::string& back) {
   return true;
 }
 
-void FlipButton::setCallback(const Callback& value) { callback = value; }
+void FlipButton::setCallback(const Callback& value) {
+  callback = value;
+}
 
 void FlipButton::flipBackAnimation() {
   FlipTurn::toBack(card, &state, backImage, BACK_HALF_TURN, getScaleX());
@@ -74,4 +76,6 @@ void FlipButton::onTouchEnded(eng::Touch* touch, eng::Event*) {
   }
 }
 
-void FlipButton::onTouchCancelled(eng::Touch*, eng::Event*) { setDefault(); }
+void FlipButton::onTouchCancelled(eng::Touch*, eng::Event*) {
+  setDefault();
+}

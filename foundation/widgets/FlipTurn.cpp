@@ -11,8 +11,8 @@ void FlipTurn::toBack(eng::Sprite* card, FlipState* state, const std::string& ba
        backImage, t, ownerScaleX);
 }
 
-void FlipTurn::toFront(eng::Sprite* card, FlipState* state, const std::string& frontImage,
-                       float t, float ownerScaleX) {
+void FlipTurn::toFront(eng::Sprite* card, FlipState* state, const std::string& frontImage, float t,
+                       float ownerScaleX) {
   turn({BACK, BACK_CLOSING, FRONT_OPENING, FRONT, BACK_OPENING, FRONT_CLOSING}, card, state,
        frontImage, t, ownerScaleX);
 }

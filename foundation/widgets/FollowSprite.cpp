@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-FollowSprite* FollowSprite::create() { return eng::createAutoreleased<FollowSprite>(); }
+FollowSprite* FollowSprite::create() {
+  return eng::createAutoreleased<FollowSprite>();
+}
 
 uint8_t FollowSprite::followedOpacity(eng::Node* target, float ratio) {
   float value = target->getOpacity() * ratio;
@@ -10,7 +12,9 @@ uint8_t FollowSprite::followedOpacity(eng::Node* target, float ratio) {
   return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f));
 }
 
-void FollowSprite::stopFollowing() { removeFromParent(); }
+void FollowSprite::stopFollowing() {
+  removeFromParent();
+}
 
 void FollowSprite::setScaleFollowUpTarget(eng::Node* target, float rate) {
   if (target != nullptr) setScale(target->getScale());

@@ -24,9 +24,9 @@ void ScaleEffect::setScaleEffect(float duration, eng::Sprite* sprite, eng::Vec2 
   copy->setPosition(sprite->getPosition() + offset);
   sprite->getParent()->addChild(copy, sprite->getLocalZOrder() + 1);
 
-  auto* grow = eng::EaseOut::create(eng::ScaleTo::create(duration, sprite->getScale() * factor),
-                                    EASE_RATE);
+  auto* grow =
+      eng::EaseOut::create(eng::ScaleTo::create(duration, sprite->getScale() * factor), EASE_RATE);
   auto* fade = eng::EaseOut::create(eng::FadeOut::create(duration), EASE_RATE);
-  copy->runAction(eng::Sequence::create(eng::Spawn::create(grow, fade),
-                                        eng::CallFunc::create([copy] { copy->removeFromParent(); })));
+  copy->runAction(eng::Sequence::create(
+      eng::Spawn::create(grow, fade), eng::CallFunc::create([copy] { copy->removeFromParent(); })));
 }

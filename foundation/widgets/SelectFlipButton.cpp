@@ -24,7 +24,9 @@ bool SelectFlipButton::init(const std::string& front, const std::string& back) {
   return true;
 }
 
-void SelectFlipButton::setCallback(const Callback& value) { callback = value; }
+void SelectFlipButton::setCallback(const Callback& value) {
+  callback = value;
+}
 
 void SelectFlipButton::flipBackAnimation() {
   FlipTurn::toBack(card, &state, backImage, HALF_TURN, getScaleX());

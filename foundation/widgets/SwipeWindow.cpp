@@ -59,13 +59,13 @@ SwipeContentNode* SwipeWindow::addPage(int index) {
 }
 
 eng::Vec2 SwipeWindow::rightRest() const {
-  return eng::Vec2(
-      centerPage->getContentSize().width / 2 + rightPage->getContentSize().width / 2, 0);
+  return eng::Vec2(centerPage->getContentSize().width / 2 + rightPage->getContentSize().width / 2,
+                   0);
 }
 
 eng::Vec2 SwipeWindow::leftRest() const {
-  return eng::Vec2(
-      -centerPage->getContentSize().width / 2 - leftPage->getContentSize().width / 2, 0);
+  return eng::Vec2(-centerPage->getContentSize().width / 2 - leftPage->getContentSize().width / 2,
+                   0);
 }
 
 void SwipeWindow::putAtRest() {
@@ -150,9 +150,13 @@ void SwipeWindow::afterTurn() {
   centerPage->active();
 }
 
-void SwipeWindow::run() { centerPage->active(); }
+void SwipeWindow::run() {
+  centerPage->active();
+}
 
-int SwipeWindow::getiViewContentNum() const { return centerIndex; }
+int SwipeWindow::getiViewContentNum() const {
+  return centerIndex;
+}
 
 void SwipeWindow::runInitPositionAnimation() {
   centerPage->runAction(eng::MoveTo::create(SLIDE_TIME, eng::Vec2(0, 0)));

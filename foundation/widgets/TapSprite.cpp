@@ -3,7 +3,9 @@
 #include "engine/CallFunc.h"
 #include "engine/Touch.h"
 
-TapSprite* TapSprite::create(const std::string& normal) { return create(normal, ""); }
+TapSprite* TapSprite::create(const std::string& normal) {
+  return create(normal, "");
+}
 
 TapSprite* TapSprite::create(const std::string& normal, const std::string& pressed) {
   auto* button = new TapSprite();
@@ -25,8 +27,12 @@ bool TapSprite::initWithFiles(const std::string& normal, const std::string& pres
   return true;
 }
 
-void TapSprite::setBeganCallback(const Callback& callback) { beganCallback = callback; }
-void TapSprite::setEndedCallback(const Callback& callback) { endedCallback = callback; }
+void TapSprite::setBeganCallback(const Callback& callback) {
+  beganCallback = callback;
+}
+void TapSprite::setEndedCallback(const Callback& callback) {
+  endedCallback = callback;
+}
 
 void TapSprite::setTexture(const std::string& normal) {
   normalImage = normal;

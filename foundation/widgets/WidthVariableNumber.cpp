@@ -7,8 +7,8 @@
 #include "foundation/Common.h"
 #include "foundation/widgets/ScaleEffect.h"
 
-WidthVariableNumber* WidthVariableNumber::create(int number, const std::string& strip,
-                                                 float inset, float kern, eng::Vec2 anchor) {
+WidthVariableNumber* WidthVariableNumber::create(int number, const std::string& strip, float inset,
+                                                 float kern, eng::Vec2 anchor) {
   return eng::createAutoreleased<WidthVariableNumber>(number, strip, inset, kern, anchor);
 }
 
@@ -59,7 +59,8 @@ void WidthVariableNumber::setNum(int value) {
     // The strips have no minus sign: its cell stays blank rather than reading off the strip.
     if (digit < 0 || digit > 9) continue;
     eng::Sprite* glyph = eng::Sprite::createWithTexture(
-        strip.get(), eng::Rect(digit * cellWidth + inset, 0, width, static_cast<float>(cellHeight)));
+        strip.get(),
+        eng::Rect(digit * cellWidth + inset, 0, width, static_cast<float>(cellHeight)));
     glyph->setAnchorPoint(anchor);
     glyph->setPosition(aligned ? (i - first) * (width - kern) : 0.0f, 0);
     glyph->setTag(i);
@@ -68,7 +69,9 @@ void WidthVariableNumber::setNum(int value) {
   setContentSize(eng::Size(static_cast<float>(length * cellWidth), static_cast<float>(cellHeight)));
 }
 
-int WidthVariableNumber::getNum() const { return number; }
+int WidthVariableNumber::getNum() const {
+  return number;
+}
 
 void WidthVariableNumber::setNumEffect(int value) {
   setNum(value);
@@ -76,6 +79,7 @@ void WidthVariableNumber::setNumEffect(int value) {
   int count = static_cast<int>(Common::to_string(value).size());
   for (int i = 0; i < count; ++i) {
     auto* glyph = dynamic_cast<eng::Sprite*>(glyphs->getChildByTag(i));
-    if (glyph != nullptr) ScaleEffect::setScaleEffect(POP_TIME, glyph, eng::Vec2(0.5f, 0.5f), POP_SCALE);
+    if (glyph != nullptr)
+      ScaleEffect::setScaleEffect(POP_TIME, glyph, eng::Vec2(0.5f, 0.5f), POP_SCALE);
   }
 }

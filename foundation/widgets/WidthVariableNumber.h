@@ -11,8 +11,8 @@
 class WidthVariableNumber : public eng::Node {
  public:
   // Null when the strip picture cannot be loaded.
-  static WidthVariableNumber* create(int number, const std::string& strip, float inset,
-                                     float kern, eng::Vec2 anchor);
+  static WidthVariableNumber* create(int number, const std::string& strip, float inset, float kern,
+                                     eng::Vec2 anchor);
   bool init(int number, const std::string& strip, float inset, float kern, eng::Vec2 anchor);
 
   void setNum(int number);

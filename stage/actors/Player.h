@@ -16,8 +16,6 @@ class Player : public PlayerBullet {
  protected:
   // Set-up shared by the six characters (strip picked by the caller).
   bool setUpPlayer(eng::Vec2 pos, StageScene* stage, const char* strip, int cellSize);
-  // One tick: walk cell, shots unless the skill holds them, skill and the request check.
-  void runTick(int character, bool showCells);
   // The shots of slots 0 and 1 for `character`'s values.
   void attackAs(int character);
   // The skill of slot 2 for `character`'s values, the skill tick and the request check.

@@ -1,10 +1,9 @@
-#include "foundation/BgmPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/NullAudio.h"
+#include "foundation/BgmPlayer.h"
 #include "tests/foundation/FreshStore.h"
 
 namespace {
@@ -117,8 +116,8 @@ TEST_F(BgmPlayerTest, StopBgmStillStopsMusicStartedBeforeTheSwitchWentOff) {
 TEST(BgmPlayerLaunch, BuiltFromTheStoredSwitch) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto launch = [](bool storedSound) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("hv_bgm_launch_" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("hv_bgm_launch_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     eng::FileUtils::getInstance()->setDataDir(dir.string());
     eng::SettingsStore::getInstance()->setBool("sound", storedSound);

@@ -1,11 +1,10 @@
-#include "foundation/GameApplication.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "foundation/FirstScene.h"
+#include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
 #include "tests/foundation/FreshStore.h"
@@ -55,9 +54,9 @@ TEST_F(LaunchHandlers, LaunchSetsUpTheWindowPathsAndFirstScene) {
   ASSERT_NE(director()->getRunningScene(), nullptr);
 
   const std::vector<std::string> expected = {
-      "adv",    "back",   "bgm",    "bullet",  "chara", "common", "debug", "enemy",
-      "fonts",  "game",   "label_skill", "map",  "music", "player", "ranking", "request",
-      "result", "script", "select", "setting", "sound", "title"};
+      "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
+      "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
+      "result", "script", "select",      "setting", "sound", "title"};
   std::vector<std::string> paths = eng::FileUtils::getInstance()->getSearchPaths();
   ASSERT_EQ(paths.size(), searchPaths.size() + 1 + expected.size());
   EXPECT_EQ(paths[searchPaths.size()], "earlier");

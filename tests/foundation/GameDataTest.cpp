@@ -1,11 +1,10 @@
-#include "foundation/GameData.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "engine/Log.h"
+#include "foundation/GameData.h"
 #include "tests/foundation/FreshStore.h"
 
 using ::testing::ElementsAre;
@@ -128,15 +127,14 @@ TEST_F(GameDataTest, GrowthFollowsTheTable) {
 }
 
 TEST_F(GameDataTest, ExperienceStillNeeded) {
-  const std::pair<int, int> cases[] = {{1, 799},    {799, 1}, {2199, 1}, {2200, 2000},
-                                       {79999, 1},  {80000, 0}, {0, 800}, {-5, 800},
-                                       {37000, 43000}};
+  const std::pair<int, int> cases[] = {{1, 799},   {799, 1}, {2199, 1}, {2200, 2000},  {79999, 1},
+                                       {80000, 0}, {0, 800}, {-5, 800}, {37000, 43000}};
   for (auto [exp, needed] : cases) {
     store()->setInt("nar_exp", exp);
     EXPECT_EQ(data()->getExpForLvUp(), needed) << "total " << exp;
   }
-  const std::pair<int, int> thresholds[] = {{0, 0}, {1, 1}, {2, 800}, {5, 6700}, {10, 80000},
-                                            {11, 0}, {-1, 0}};
+  const std::pair<int, int> thresholds[] = {{0, 0},      {1, 1},  {2, 800}, {5, 6700},
+                                            {10, 80000}, {11, 0}, {-1, 0}};
   for (auto [level, exp] : thresholds) EXPECT_EQ(data()->getExpForLv(level), exp) << level;
 }
 
@@ -147,10 +145,10 @@ TEST_F(GameDataTest, HitPointsByCharacterAndLevel) {
     int hp;
   };
   const Case cases[] = {
-      {Util::PLAYER_NAR, 1, 193}, {Util::PLAYER_NAR, 10, 275}, {Util::PLAYER_ERI, 1, 170},
-      {Util::PLAYER_ERI, 5, 206}, {Util::PLAYER_ERI, 10, 250}, {Util::PLAYER_LUC, 1, 196},
-      {Util::PLAYER_LUC, 10, 272}, {Util::PLAYER_MIK, 1, 192}, {Util::PLAYER_MIK, 10, 267},
-      {Util::PLAYER_OX, 1, 199},  {Util::PLAYER_OX, 10, 271},  {Util::PLAYER_GAV, 1, 191},
+      {Util::PLAYER_NAR, 1, 193},  {Util::PLAYER_NAR, 10, 275}, {Util::PLAYER_ERI, 1, 170},
+      {Util::PLAYER_ERI, 5, 206},  {Util::PLAYER_ERI, 10, 250}, {Util::PLAYER_LUC, 1, 196},
+      {Util::PLAYER_LUC, 10, 272}, {Util::PLAYER_MIK, 1, 192},  {Util::PLAYER_MIK, 10, 267},
+      {Util::PLAYER_OX, 1, 199},   {Util::PLAYER_OX, 10, 271},  {Util::PLAYER_GAV, 1, 191},
       {Util::PLAYER_GAV, 10, 265},
   };
   for (const Case& c : cases) {
@@ -242,8 +240,12 @@ TEST_F(GameDataTest, DamagedValuesFallBackToTheKeyDefault) {
     int stored;
   };
   const Case cases[] = {
-      {"player", 9},      {"stage", -1},          {"stage0_difficult", 7},
-      {"nar_sup_equip", 6}, {"stage0_difficult_unlock", 3}, {"nar_bullet_equip_1", 99},
+      {"player", 9},
+      {"stage", -1},
+      {"stage0_difficult", 7},
+      {"nar_sup_equip", 6},
+      {"stage0_difficult_unlock", 3},
+      {"nar_bullet_equip_1", 99},
   };
   for (const Case& c : cases) store()->setInt(c.key, c.stored);
   eng::LogCapture log;

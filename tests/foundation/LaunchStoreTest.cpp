@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -26,8 +26,7 @@ std::map<std::string, Row> readRows(const std::filesystem::path& file) {
     return rows;
   }
   sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, "SELECT key, typeof(value), value FROM settings", -1, &statement,
-                     nullptr);
+  sqlite3_prepare_v2(db, "SELECT key, typeof(value), value FROM settings", -1, &statement, nullptr);
   while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
     auto text = [&](int column) {
       const unsigned char* t = sqlite3_column_text(statement, column);
@@ -55,7 +54,9 @@ int runProgram(const std::string& program, const std::filesystem::path& dataDir)
 }
 
 #ifdef HV_LAUNCHER
-int launch(const std::filesystem::path& dataDir) { return runProgram(HV_LAUNCHER, dataDir); }
+int launch(const std::filesystem::path& dataDir) {
+  return runProgram(HV_LAUNCHER, dataDir);
+}
 #endif
 
 std::string readText(const std::filesystem::path& file) {
@@ -71,13 +72,16 @@ class HeadlessLaunch : public ::testing::Test {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the hosts are run by the normal build";
 #endif
-    dataDir = std::filesystem::temp_directory_path() /
-              ("hv_launch_" + std::to_string(::getpid()));
+    dataDir = std::filesystem::temp_directory_path() / ("hv_launch_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
   }
-  void TearDown() override { std::filesystem::remove_all(dataDir); }
+  void TearDown() override {
+    std::filesystem::remove_all(dataDir);
+  }
 
-  std::filesystem::path store() const { return dataDir / "settings.sqlite3"; }
+  std::filesystem::path store() const {
+    return dataDir / "settings.sqlite3";
+  }
   std::filesystem::path dataDir;
 };
 
@@ -104,14 +108,19 @@ TEST_F(HeadlessLaunch, FirstLaunchStoresTheIdentityAndStartingSupport) {
   EXPECT_EQ(again["nar_sup_eri"].value, "30");
   EXPECT_EQ(again.size(), 3u);
 }
+
+TEST_F(HeadlessLaunch, UnknownFirstSceneIsABadCommandLine) {
+  EXPECT_EQ(runProgram(std::string(HV_LAUNCHER) + " --first-scene nowhere", dataDir), 2);
+  EXPECT_EQ(runProgram(std::string(HV_LAUNCHER) + " --first-scene splash", dataDir), 0);
+}
 #endif
 
 #ifdef HV_HOST_JAR
 // The Java host: the activity's analytics start is called once, and the identifier it hands
 // out is the one stored.
 TEST_F(HeadlessLaunch, JavaHostStartsAnalyticsAndStoresItsIdentifier) {
-  std::string java = std::string(HV_JAVA) + " -Xrs -Dhalvoreen.library=" HV_GAME_LIBRARY
-                     " -jar " HV_HOST_JAR;
+  std::string java =
+      std::string(HV_JAVA) + " -Xrs -Dhalvoreen.library=" HV_GAME_LIBRARY " -jar " HV_HOST_JAR;
   ASSERT_EQ(runProgram(java, dataDir), 0);
   EXPECT_EQ(readText(dataDir / "analytics.log"), "InitGoogleAnalytics\n");
   std::string javaId = readText(dataDir / "java-device-id");

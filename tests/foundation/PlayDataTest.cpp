@@ -1,8 +1,7 @@
-#include "foundation/PlayData.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/GameData.h"
+#include "foundation/PlayData.h"
 #include "tests/foundation/FreshStore.h"
 
 namespace {

@@ -62,9 +62,12 @@ TEST_F(SpriteEffects, OpacityIsCopiedTimesTheRatioWithoutLag) {
     float ratio;
     uint8_t shown;
   };
-  const Case cases[] = {{255, 0.35f, 89}, {255, 0.2f, 51}, {0, 0.2f, 0},
+  const Case cases[] = {{255, 0.35f, 89},
+                        {255, 0.2f, 51},
+                        {0, 0.2f, 0},
                         // Above full the copy saturates instead of wrapping to a faint one.
-                        {200, 2.0f, 255}, {255, -1.0f, 0}};
+                        {200, 2.0f, 255},
+                        {255, -1.0f, 0}};
   for (const Case& c : cases) {
     target->setOpacity(c.targetOpacity);
     FollowSprite* f = follower();

@@ -1,5 +1,3 @@
-#include "foundation/widgets/SwipeWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include "engine/NullAudio.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/widgets/SwipeContentNode.h"
+#include "foundation/widgets/SwipeWindow.h"
 #include "tests/foundation/WidgetScene.h"
 
 namespace {

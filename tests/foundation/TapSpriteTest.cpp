@@ -1,7 +1,6 @@
-#include "foundation/widgets/TapSprite.h"
-
 #include <gtest/gtest.h>
 
+#include "foundation/widgets/TapSprite.h"
 #include "tests/foundation/WidgetScene.h"
 
 namespace {

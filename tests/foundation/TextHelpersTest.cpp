@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "foundation/Common.h"
 #include "foundation/GameUtility.h"
@@ -22,8 +23,7 @@ using Lines = std::vector<std::vector<std::string>>;
 class ScriptFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("hv_scripts_" + std::to_string(::getpid()));
+    root = std::filesystem::temp_directory_path() / ("hv_scripts_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
     previousRoot = eng::FileUtils::getInstance()->getResourceRoot();
     eng::FileUtils::getInstance()->setResourceRoot(root.string());
@@ -42,8 +42,7 @@ class ScriptFiles : public ::testing::Test {
 };
 
 TEST_F(ScriptFiles, LinesAndFieldsAsAStreamReaderCutsThem) {
-  EXPECT_EQ(read("bgm,title.mp3\r\n\r\nnext\n"),
-            (Lines{{"bgm", "title.mp3"}, {""}, {"next"}}));
+  EXPECT_EQ(read("bgm,title.mp3\r\n\r\nnext\n"), (Lines{{"bgm", "title.mp3"}, {""}, {"next"}}));
   EXPECT_EQ(read("mes,Hello, world"), (Lines{{"mes", "Hello", " world"}}));
   EXPECT_EQ(read("a,,b,\n,\nlast"), (Lines{{"a", "", "b"}, {""}, {"last"}}));
   EXPECT_EQ(read("\n\n"), (Lines{{""}, {""}}));
@@ -127,8 +126,14 @@ TEST(Utf8Text, ReplaceAllSkipsInsertedText) {
 
 TEST(Numbers, LeadingIntegerOfAText) {
   const std::pair<std::string, int> cases[] = {
-      {" 42abc", 42}, {"", 0},         {"x12", 0},          {"-7,", -7},
-      {"+3", 3},      {"\t 0009", 9},  {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+      {" 42abc", 42},
+      {"", 0},
+      {"x12", 0},
+      {"-7,", -7},
+      {"+3", 3},
+      {"\t 0009", 9},
+      {"99999999999", INT_MAX},
+      {"-99999999999", INT_MIN},
       {"- 4", 0},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(Common::stoi(text), value) << text;
@@ -152,6 +157,19 @@ TEST(PictureNumbers, ByCharacter) {
     EXPECT_EQ(UtilHV::getPlayerID(static_cast<Util::PLAYER>(player)), id);
     EXPECT_TRUE(log.contains("getPlayerID = " + std::to_string(player)));
   }
+}
+
+TEST(StoryLabels, FontColourAndBottomLeftAnchor) {
+  eng::Label* label = UtilHV::createLabel("ようこそ", 24, 10, 20);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), "ようこそ");
+  EXPECT_EQ(label->getSystemFontName(), "HiraKakuProN-W6");
+  EXPECT_EQ(label->getSystemFontSize(), 24);
+  EXPECT_EQ(label->getTextColor(), eng::Color4B(40, 40, 80, 255));
+  EXPECT_EQ(label->getAnchorPoint(), eng::Vec2(0, 0));
+  EXPECT_EQ(label->getPosition(), eng::Vec2(10, 20));
+  EXPECT_EQ(label->getParent(), nullptr);
+  EXPECT_GT(label->getContentSize().width, 0);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/SettingsStore.h"
 #include "engine/Scene.h"
+#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
@@ -55,8 +55,8 @@ class WidgetScene : public ::testing::Test {
   // A picture of one colour, or of `cells` vertical bands coloured by cellColour(i).
   void writePicture(const std::string& name, int width, int height, SDL_Color colour,
                     int cells = 1) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     for (int i = 0; i < cells; ++i) {
       SDL_Color c = cells == 1 ? colour : cellColour(i);

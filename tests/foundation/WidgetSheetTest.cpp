@@ -78,7 +78,7 @@ TEST_F(WidgetSheet, EveryWidgetInOneFrame) {
   const Probe probes[] = {
       {286, 5}, {305, 5},  // inside the 5 only, the inset keeps cells 4 and 6 out
       {308, 0}, {310, 0},  // where 5 and 0 overlap the later glyph is on top
-      {332, 7}, {354, 7},  {284, -1}, {356, -1},
+      {332, 7}, {354, 7}, {284, -1}, {356, -1},
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.x);

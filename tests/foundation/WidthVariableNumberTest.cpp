@@ -1,8 +1,7 @@
-#include "foundation/widgets/WidthVariableNumber.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Sprite.h"
+#include "foundation/widgets/WidthVariableNumber.h"
 #include "tests/foundation/WidgetScene.h"
 
 namespace {
@@ -50,8 +49,10 @@ TEST_F(NumberTest, GlyphsAreTrimmedCellsAlignedByTheAnchor) {
     std::vector<float> xs;
   };
   const Case cases[] = {
-      {1234, 1.0f, {-66, -44, -22, 0}}, {1234, 0.0f, {0, 22, 44, 66}},
-      {12, 0.5f, {-11, 11}},            {1234, 0.25f, {0, 0, 0, 0}},
+      {1234, 1.0f, {-66, -44, -22, 0}},
+      {1234, 0.0f, {0, 22, 44, 66}},
+      {12, 0.5f, {-11, 11}},
+      {1234, 0.25f, {0, 0, 0, 0}},
       {0, 0.5f, {0}},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/InputDispatcher.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "foundation/GameData.h"
+#include "foundation/PlayData.h"
+#include "foundation/ViewPoint.h"
+#include "stage/StageScene.h"
+
+// A stage test: headless director at the 640 x 1136 design frame, stored settings of its own,
+// the built resources on the search paths behind a folder of the test's own files (maps,
+// layouts), and helpers to open the real stage scene, step frames and touch the screen.
+class StageFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes a resource file that shadows the built one of the same name.
+  void writeResource(const std::string& name, const std::string& text);
+  // Writes a picture of the given pixel size.
+  void writePicture(const std::string& name, int width, int height);
+  // Map picture height and scale as the stage set-up would store them (640 x 896 window).
+  void setMapMetrics(float pictureHeight, float scale);
+
+  // Opens a new stage from the stored choices and returns it (after no frame has run).
+  StageScene* openStage();
+  void stepFrames(int count);
+  void stepSeconds(float seconds);
+
+  using Phase = eng::InputDispatcher::Phase;
+  void touch(Phase phase, int id, eng::Vec2 location);
+  void tap(int id, eng::Vec2 location);
+  void backKey();
+  // The world position of a node's centre.
+  static eng::Vec2 worldCentre(eng::Node* node);
+
+  StageScene* stage = nullptr;
+  std::filesystem::path root;
+  std::string previousDataDir;
+  std::vector<std::string> previousSearchPaths;
+};

@@ -1,0 +1,74 @@
+// Plays the stored stage through the whole game, as the app's activity starts it: the Java host,
+// headless, with the stage as first scene, a scripted drag and a screenshot.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#if defined(HV_HOST_JAR) && defined(HV_JAVA) && defined(HV_GAME_LIBRARY)
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+class StageLaunch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "no Java VM under the address sanitizer";
+#endif
+    dir = std::filesystem::temp_directory_path() / ("hv_stage_launch_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+  }
+
+  int run(const std::string& options) {
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                                HV_JAVA + "' -Dhalvoreen.library='" + HV_GAME_LIBRARY + "' -jar '" +
+                                HV_HOST_JAR + "' --headless --data-dir '" +
+                                (dir / "data").string() + "' " + options + " >'" +
+                                (dir / "out.log").string() + "' 2>&1";
+    return std::system(command.c_str());
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(StageLaunch, StoredStageOpensAndPlaysWithAScriptedDrag) {
+  // Window pixels of the 640 x 1136 headless frame: a finger goes down over the play window,
+  // drags up and to the right and lifts.
+  std::ofstream(dir / "drag.txt") << "10 down 1 320 600\n"
+                                     "20 move 1 400 500\n"
+                                     "30 move 1 480 400\n"
+                                     "40 up 1 480 400\n";
+  const std::filesystem::path shot = dir / "stage.png";
+  const int status = run("--first-scene stage --frames 90 --input '" + (dir / "drag.txt").string() +
+                         "' --screenshot 89:'" + shot.string() + "'");
+  ASSERT_EQ(status, 0) << readFile(dir / "out.log");
+  EXPECT_TRUE(std::filesystem::exists(shot)) << readFile(dir / "out.log");
+  EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+
+  // The screen view comes before the two start events of stage 0 on easy with character 0.
+  const std::string analytics = readFile(dir / "data" / "analytics.log");
+  const std::string expected =
+      "SendAppView\tgame\nSendEvent\tstage0\tstart\teasy\nSendEvent\tstage0\tcharacter\tnar\n";
+  EXPECT_NE(analytics.find(expected), std::string::npos) << analytics;
+  const std::string log = readFile(dir / "out.log");
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/ProgressBar.h"
+#include "foundation/GameData.h"
+#include "stage/GameOverLayer.h"
+#include "stage/Probe.h"
+#include "stage/ResultLayer.h"
+#include "stage/StageFixture.h"
+#include "stage/actors/BasePlayer.h"
+#include "stage/effects/DamageAnimation.h"
+#include "stage/effects/FullAnimation.h"
+
+namespace {
+
+class StageServices : public StageFixture {
+ protected:
+  template <class T>
+  int countChildren() const {
+    int n = 0;
+    for (eng::Node* child : stage->getChildren()) {
+      if (dynamic_cast<T*>(child)) ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(StageServices, SkillGaugeCapsFillsGlowsAndSpends) {
+  ASSERT_NE(openStage(), nullptr);
+  stage->addSkillPoint(9990);
+  EXPECT_FALSE(stage->canSkill());
+  EXPECT_FALSE(stage->getSkillGlow()->isRunning());
+  stage->addSkillPoint(1000);
+  EXPECT_EQ(stage->getSkillPoint(), 10000);
+  EXPECT_FLOAT_EQ(stage->getSkillBar()->getPercentage(), 100.0f);
+  EXPECT_TRUE(stage->getSkillGlow()->isRunning());
+  EXPECT_TRUE(stage->canSkill());
+
+  stage->useSkill();
+  EXPECT_EQ(stage->getSkillPoint(), 0);
+  EXPECT_FLOAT_EQ(stage->getSkillBar()->getPercentage(), 0.0f);
+  EXPECT_FALSE(stage->getSkillGlow()->isRunning());
+}
+
+TEST_F(StageServices, HeartGaugeStaysFullWithoutRestartingItsGlow) {
+  ASSERT_NE(openStage(), nullptr);
+  stage->addHeartPoint(10000);
+  stepFrames(10);
+  const size_t running = stage->getHeartGlow()->getSprites()[0]->getNumberOfRunningActions();
+  stage->addHeartPoint(20);
+  EXPECT_EQ(stage->getHeartPoint(), 10000);
+  EXPECT_TRUE(stage->getHeartGlow()->isRunning());
+  EXPECT_EQ(stage->getHeartGlow()->getSprites()[0]->getNumberOfRunningActions(), running);
+  stage->useHeart();
+  EXPECT_EQ(stage->getHeartPoint(), 0);
+  EXPECT_FALSE(stage->getHeartGlow()->isRunning());
+}
+
+TEST_F(StageServices, SkillStopFollowsThePlayState) {
+  ASSERT_NE(openStage(), nullptr);
+  stage->skillStop(false);
+  EXPECT_EQ(stage->getGameState(), StageScene::IN_PLAY);
+  stage->skillStop(true);
+  EXPECT_EQ(stage->getGameState(), StageScene::SKILL_STOP);
+  EXPECT_TRUE(stage->isPause());
+  stage->skillStop(false);
+  EXPECT_EQ(stage->getGameState(), StageScene::IN_PLAY);
+  stage->setGameState(StageScene::DEAD);
+  stage->skillStop(true);
+  EXPECT_EQ(stage->getGameState(), StageScene::DEAD);
+}
+
+TEST_F(StageServices, FatalHitsEndInOneOverlayAndOneResult) {
+  ASSERT_NE(openStage(), nullptr);
+  stage->addScore(1234);
+  stage->updateHPGauge(0);
+  stage->updateHPGauge(0);
+  EXPECT_EQ(stage->getGameState(), StageScene::DEAD);
+  EXPECT_FLOAT_EQ(stage->getHPBar()->getPercentage(), 0.0f);
+
+  // Play goes on for a second, then the overlay opens over the frozen stage.
+  stepSeconds(0.9f);
+  EXPECT_EQ(countChildren<GameOverLayer>(), 0);
+  EXPECT_FALSE(stage->getStopFlag());
+  stepSeconds(0.2f);
+  ASSERT_EQ(countChildren<GameOverLayer>(), 1);
+  EXPECT_TRUE(stage->getStopFlag());
+  auto* overlay = dynamic_cast<GameOverLayer*>(stage->getCurrentModal());
+  ASSERT_NE(overlay, nullptr);
+
+  {
+    eng::LogCapture log;
+    backKey();
+    EXPECT_TRUE(log.contains("game over back"));
+  }
+
+  // Taps are swallowed until the intro has run for 1.5 s.
+  tap(1, eng::Vec2(320, 568));
+  stepFrames(1);
+  EXPECT_EQ(countChildren<ResultLayer>(), 0);
+  stepSeconds(1.6f);
+  EXPECT_TRUE(overlay->isArmed());
+  tap(1, eng::Vec2(320, 568));
+  tap(2, eng::Vec2(100, 100));
+  stepFrames(1);
+  EXPECT_EQ(countChildren<ResultLayer>(), 1);
+  EXPECT_EQ(countChildren<GameOverLayer>(), 0);
+  EXPECT_NE(dynamic_cast<ResultLayer*>(stage->getCurrentModal()), nullptr);
+}
+
+TEST_F(StageServices, NothingHappensAfterTheBossIsDefeated) {
+  ASSERT_NE(openStage(), nullptr);
+  Probe* enemy = Probe::create();
+  stage->addEnemy(enemy);
+  stage->setStageState(StageScene::BOSS_DEFEATED);
+
+  stage->updateHPGauge(0);
+  EXPECT_EQ(stage->getGameState(), StageScene::IN_PLAY);
+  EXPECT_FLOAT_EQ(stage->getHPBar()->getPercentage(), 100.0f);
+
+  Probe* enemyBullet = Probe::create();
+  Probe* mineBullet = Probe::create();
+  eng::RefPtr<Probe> keepEnemyBullet(enemyBullet), keepMineBullet(mineBullet);
+  stage->addEnemyBullet(enemyBullet);
+  stage->addMineBullet(mineBullet);
+  EXPECT_TRUE(stage->getPendingEnemyBullets().empty());
+  EXPECT_TRUE(stage->getMineBullets().empty());
+
+  stepSeconds(2.0f);
+  EXPECT_EQ(enemy->steps, 0);
+  EXPECT_EQ(countChildren<GameOverLayer>(), 0);
+}
+
+TEST_F(StageServices, PlayerBulletsAreRefusedOnceDead) {
+  ASSERT_NE(openStage(), nullptr);
+  stage->setGameState(StageScene::DEAD);
+  eng::RefPtr<Probe> bullet(Probe::create());
+  stage->addMineBullet(bullet.get());
+  EXPECT_TRUE(stage->getMineBullets().empty());
+  EXPECT_EQ(bullet->getParent(), nullptr);
+}
+
+TEST_F(StageServices, ScoreAndItsPopUpStayOnScreen) {
+  ASSERT_NE(openStage(), nullptr);
+  stage->addScore(30);
+  stage->addScore(26);
+  EXPECT_EQ(stage->getScore(), 56);
+  const size_t before = stage->getChildrenCount();
+  std::vector<eng::Node*> earlier(stage->getChildren().begin(), stage->getChildren().end());
+  stage->scoreAnimation(56, eng::Vec2(-50, 1130));
+  ASSERT_EQ(stage->getChildrenCount(), before + 1);
+  eng::Node* popUp = nullptr;
+  for (eng::Node* child : stage->getChildren()) {
+    if (std::find(earlier.begin(), earlier.end(), child) == earlier.end()) popUp = child;
+  }
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_EQ(popUp->getLocalZOrder(), 9);
+  const eng::Size size = popUp->getContentSize();
+  EXPECT_FLOAT_EQ(popUp->getPosition().x, size.width / 2);
+  EXPECT_FLOAT_EQ(popUp->getPosition().y, 1136 - 100 - size.height / 2);
+  stepSeconds(0.6f);
+  EXPECT_EQ(stage->getChildrenCount(), before);
+}
+
+TEST_F(StageServices, DamageFlashIsNotRestartedWhileRunning) {
+  ASSERT_NE(openStage(), nullptr);
+  DamageAnimation* flash = nullptr;
+  for (eng::Node* child : stage->getChildren()) {
+    if (auto* found = dynamic_cast<DamageAnimation*>(child)) flash = found;
+  }
+  ASSERT_NE(flash, nullptr);
+  stage->damageEffect();
+  stepFrames(6);
+  EXPECT_GT(flash->getSprite()->getOpacity(), 0);
+  // A second hit 0.1 s later does not lengthen the 0.2 s flash.
+  stage->damageEffect();
+  stepFrames(8);
+  EXPECT_FALSE(flash->isRunning());
+  EXPECT_EQ(flash->getSprite()->getOpacity(), 0);
+}
+
+}  // namespace
