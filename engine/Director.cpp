@@ -334,10 +334,11 @@ void Director::reset() {
   pendingScreenshots.clear();
   animating = true;
   quitRequested = false;
-  if (!windowed) {
-    frameSize = Size(640, 1136);
-    renderer.reset();
-  }
+  renderer.reset();  // closes a window too
+  windowed = false;
+  viewCreated = false;
+  headless = false;
+  frameSize = Size(640, 1136);
   policy = ResolutionPolicy::FixedHeight;
   designSize = frameSize;
   frameInterval = 1.0f / 60.0f;

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
+
 #include "engine/Log.h"
 
 namespace eng {
@@ -51,7 +53,13 @@ std::pair<std::string, int> FontLibrary::findFontFile(const std::string& name) {
   if (known != files.end()) return known->second;
   std::string file;
   int index = 0;
-  if (FcInit()) {
+  static bool fontconfigReady = [] {
+    if (!FcInit()) return false;
+    // Gives fontconfig's caches back at exit, so leak checks see only real leaks.
+    std::atexit([] { FcFini(); });
+    return true;
+  }();
+  if (fontconfigReady) {
     // The game's texts are Japanese: first the named family if it covers Japanese, then the
     // best Japanese-capable font, then anything at all.
     for (int attempt = 0; attempt < 3 && file.empty(); ++attempt) {

@@ -335,10 +335,12 @@ void InputDispatcher::handleSdlEvent(const SDL_Event& event) {
   desktop_->handleEvent(event, *this);
 }
 
+uint64_t InputDispatcher::getFrame() const { return Director::getInstance()->getFrameCount(); }
+
 void InputDispatcher::processFrame() {
-  for (auto& source : sources_) source->pollFrame(*this, frame_);
+  const uint64_t frame = getFrame();
+  for (auto& source : sources_) source->pollFrame(*this, frame);
   flushQueue();
-  ++frame_;
 }
 
 void InputDispatcher::flushQueue() {
@@ -397,9 +399,24 @@ Vec2 InputDispatcher::windowToDesign(float x, float y) const {
 void InputDispatcher::setTextFocus(EditBox* box) {
   textFocus_ = WeakRef<EditBox>(box);
   bool want = box != nullptr;
+  bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (want && video) {
+    // The input method opens its candidate list beside the box.
+    Director* director = Director::getInstance();
+    Size frame = director->getFrameSize();
+    Size design = director->getWinSize();
+    Size size = box->getContentSize();
+    Vec2 low = box->convertToWorldSpace(Vec2(0, 0));
+    Vec2 high = box->convertToWorldSpace(Vec2(size.width, size.height));
+    float sx = design.width > 0 ? frame.width / design.width : 1;
+    float sy = design.height > 0 ? frame.height / design.height : 1;
+    SDL_Rect rect{static_cast<int>(low.x * sx), static_cast<int>((design.height - high.y) * sy),
+                  static_cast<int>((high.x - low.x) * sx), static_cast<int>((high.y - low.y) * sy)};
+    SDL_SetTextInputRect(&rect);
+  }
   if (want == textInputOn_) return;
   textInputOn_ = want;
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (!video) return;
   if (want) {
     SDL_StartTextInput();
   } else {
