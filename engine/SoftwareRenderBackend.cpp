@@ -85,13 +85,13 @@ void blend(uint32_t& dst, int r, int g, int b, int a) {
 
 std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::create(int width, int height) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-    logf("engine", "offscreen frame of %d x %d refused", width, height);
+    logAt(LogLevel::Warning, "engine", "offscreen frame of %d x %d refused", width, height);
     return nullptr;
   }
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
-    logf("engine", "offscreen frame not created: %s", SDL_GetError());
+    logAt(LogLevel::Warning, "engine", "offscreen frame not created: %s", SDL_GetError());
     return nullptr;
   }
   std::unique_ptr<SoftwareRenderBackend> backend(new SoftwareRenderBackend());
@@ -249,7 +249,7 @@ void SoftwareRenderBackend::endFrame() {
 
 bool SoftwareRenderBackend::saveFrame(const std::string& path) {
   if (IMG_SavePNG(surface, path.c_str()) != 0) {
-    logf("engine", "frame not saved to %s: %s", path.c_str(), IMG_GetError());
+    logAt(LogLevel::Warning, "engine", "frame not saved to %s: %s", path.c_str(), IMG_GetError());
     return false;
   }
   return true;

@@ -10,14 +10,14 @@ namespace eng {
 std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(const std::string& title,
                                                                  int width, int height) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    logf("engine", "no display: %s", SDL_GetError());
+    logAt(LogLevel::Warning, "engine", "no display: %s", SDL_GetError());
     return nullptr;
   }
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
-    logf("engine", "window not created: %s", SDL_GetError());
+    logAt(LogLevel::Warning, "engine", "window not created: %s", SDL_GetError());
     return nullptr;
   }
   std::unique_ptr<WindowRenderBackend> backend(new WindowRenderBackend());
@@ -27,11 +27,11 @@ std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(const std::stri
   if (renderer) {
     backend->acceleratedRenderer = true;
   } else {
-    logf("engine", "no GPU renderer (%s); drawing in software", SDL_GetError());
+    logAt(LogLevel::Warning, "engine", "no GPU renderer (%s); drawing in software", SDL_GetError());
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) {
-    logf("engine", "no renderer for the window: %s", SDL_GetError());
+    logAt(LogLevel::Warning, "engine", "no renderer for the window: %s", SDL_GetError());
     return nullptr;
   }
   backend->setRenderer(renderer);
@@ -67,7 +67,8 @@ bool WindowRenderBackend::saveFrame(const std::string& path) {
   bool ok = SDL_RenderReadPixels(getRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                  shot->pitch) == 0 &&
             IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!ok) logf("engine", "frame not saved to %s: %s", path.c_str(), SDL_GetError());
+  if (!ok)
+    logAt(LogLevel::Warning, "engine", "frame not saved to %s: %s", path.c_str(), SDL_GetError());
   SDL_FreeSurface(shot);
   return ok;
 }
