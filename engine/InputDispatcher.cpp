@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/Director.h"
