@@ -178,7 +178,7 @@ void Label::updateTexture() {
   size_t characters = 0;
   for (size_t i = 0; i < clean.size(); ++i) {
     if ((static_cast<unsigned char>(clean[i]) & 0xC0) != 0x80 && ++characters > MAX_CHARACTERS) {
-      logf("engine", "label text cut to %zu characters", MAX_CHARACTERS);
+      logAt(LogLevel::Warning, "engine", "label text cut to %zu characters", MAX_CHARACTERS);
       clean.resize(i);
       break;
     }

@@ -10,13 +10,13 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/ProgressBar.h"
 #include "engine/Ref.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "foundation/UtilHV.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/WidthVariableNumber.h"
+#include "menus/MenuScene.h"
 #include "ranking/NetworkData.h"
 #include "stage/DialogLayer.h"
 #include "stage/ResultExpGauge.h"
@@ -247,7 +247,5 @@ void ResultLayer::showLevelUpMark() {
 }
 
 void ResultLayer::leaveToMenu() {
-  // The menu pages are not part of the game yet: a plain scene stands in for them.
-  eng::logf(kTag, "continue: leaving the stage");
-  eng::Director::getInstance()->replaceScene(eng::Scene::create());
+  eng::Director::getInstance()->replaceScene(MenuScene::createScene());
 }

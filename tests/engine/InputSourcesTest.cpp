@@ -10,6 +10,7 @@
 
 #include "engine/Event.h"
 #include "engine/InputDispatcher.h"
+#include "engine/InputScript.h"
 #include "engine/KeyListener.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
@@ -201,6 +202,22 @@ TEST_F(HeadlessRun, ScriptedInputReachesTheSameCallbacksAsRealEvents) {
   std::vector<std::string> expected = {"item", "began 0 40,1096", "ended 0 60,1096", "press 6",
                                        "release 6"};
   EXPECT_EQ(fromReal, expected);
+}
+
+TEST_F(HeadlessRun, AnInputFileDrivesTheSameRun) {
+  uint64_t base = dispatcher()->getFrame() + 1;
+  auto at = [base](int k) { return std::to_string(base + k) + " "; };
+  std::string file = "# tap the item, then the empty screen, then back\n" + at(1) +
+                     "down 0 160 284\n" + at(2) + "move 0 165 290\n" + at(3) + "up 0 165 290\n" +
+                     at(5) + "down 0 20 20\n" + at(6) + "up 0 30 20\n" + at(8) + "key back\n";
+  std::vector<InputEvent> events;
+  std::string error;
+  ASSERT_TRUE(InputScript::parse(file, events, error)) << error;
+  dispatcher()->addSource(std::make_unique<ScriptedInput>(events));
+  runFrames(10);
+  std::vector<std::string> expected = {"item", "began 0 40,1096", "ended 0 60,1096", "press 6",
+                                       "release 6"};
+  EXPECT_EQ(log, expected);
 }
 
 TEST_F(HeadlessRun, ScriptedEventsPlayOnTheirFrame) {
