@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/InputDispatcher.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/NullAudio.h"
 #include "engine/ResolutionPolicy.h"
@@ -24,23 +25,33 @@
 
 namespace {
 
-constexpr int kFrames = 240;
-constexpr int kTapEvery = 5;
+constexpr int kFrames = 180;
+constexpr int kTapEvery = 4;
+
+std::filesystem::path dir;
 
 std::filesystem::path setUp() {
-  std::filesystem::path dir =
+  std::filesystem::path directory =
       std::filesystem::temp_directory_path() / ("hv_story_fuzz_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "data");
+  std::filesystem::create_directories(directory / "data");
   eng::FileUtils* files = eng::FileUtils::getInstance();
-  files->setDataDir((dir / "data").string());
-  files->setSearchPaths({dir.string()});
+  files->setDataDir((directory / "data").string());
+  files->setSearchPaths({directory.string()});
   eng::Audio::setInstance(std::make_unique<eng::NullAudio>());
   eng::Director* director = eng::Director::getInstance();
   director->setHeadless(true);
   director->createWindow("Halvoreen", eng::Size(640, 1136));
   director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
   director->runWithScene(eng::Scene::create());
-  return dir;
+  // Fonts load once and stay loaded; warm them before the first input so that their lasting
+  // allocations are not taken for leaks of a run.
+  eng::LogCapture quiet;
+  for (const char* font : {"", "HiraKakuProN-W6"}) {
+    eng::Label* label = eng::Label::createWithSystemFont("あa", font, 30);
+    if (label != nullptr) label->setString("い");
+  }
+  director->stepFrame();
+  return directory;
 }
 
 void tap() {
@@ -51,8 +62,18 @@ void tap() {
 
 }  // namespace
 
+// fontconfig keeps parts of its configuration past FcFini when it rebuilt its cache this run
+// (the same third-party entry as tools/lsan.supp); our own code gets none.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  dir = setUp();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path dir = setUp();
   // The same bytes under two names, so that "goto" has a target that exists.
   for (const char* name : {"f.txt", "g.txt"}) {
     std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
