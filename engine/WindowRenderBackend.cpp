@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace eng {
@@ -13,9 +15,21 @@ std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(const std::stri
     logAt(LogLevel::Warning, "engine", "no display: %s", SDL_GetError());
     return nullptr;
   }
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+  // A portrait frame taller than the desktop is shrunk to fit, keeping its shape. Window
+  // coordinates equal frame pixels (no high-DPI doubling), so touches map one to one.
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+      (width > usable.w || height > usable.h)) {
+    double fit = std::min(0.95 * usable.w / width, 0.95 * usable.h / height);
+    int fittedW = std::max(1, static_cast<int>(width * fit));
+    int fittedH = std::max(1, static_cast<int>(height * fit));
+    logf("engine", "window of %d x %d shrunk to %d x %d to fit the display", width, height, fittedW,
+         fittedH);
+    width = fittedW;
+    height = fittedH;
+  }
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
   if (!window) {
     logAt(LogLevel::Warning, "engine", "window not created: %s", SDL_GetError());
     return nullptr;

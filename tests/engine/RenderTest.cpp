@@ -291,3 +291,29 @@ TEST_F(Render, SharedEdgesOfTurnedTranslucentQuadsBlendOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Render, LabelOpacityFadesTheText) {
+  eng::Label* label = eng::Label::createWithSystemFont("■", "", 40);
+  label->setPosition(50, 50);
+  scene->addChild(label);
+  auto brightest = [&] {
+    int best = 0;
+    for (int y = 20; y < 80; ++y) {
+      for (int x = 20; x < 80; ++x)
+        best = std::max(best, static_cast<int>(at(x + 0.5f, y + 0.5f).g));
+    }
+    return best;
+  };
+  draw();
+  EXPECT_EQ(brightest(), 255);
+  label->setOpacity(128);
+  draw();
+  EXPECT_NEAR(brightest(), 128, 2);
+  label->setOpacity(0);
+  draw();
+  EXPECT_EQ(brightest(), 0);
+}
+
+}  // namespace
