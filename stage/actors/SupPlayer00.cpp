@@ -10,4 +10,6 @@ bool SupPlayer00::init(eng::Vec2 position, StageScene* scene) {
   return setUpSupport(position, scene, "d700.png", 32);
 }
 
-void SupPlayer00::attack() {}
+void SupPlayer00::attack() {
+  attackAs(0);
+}

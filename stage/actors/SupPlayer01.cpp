@@ -10,4 +10,6 @@ bool SupPlayer01::init(eng::Vec2 position, StageScene* scene) {
   return setUpSupport(position, scene, "d701.png", 34);
 }
 
-void SupPlayer01::attack() {}
+void SupPlayer01::attack() {
+  attackAs(1);
+}

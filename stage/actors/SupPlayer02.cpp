@@ -10,4 +10,6 @@ bool SupPlayer02::init(eng::Vec2 position, StageScene* scene) {
   return setUpSupport(position, scene, "d750.png", 32);
 }
 
-void SupPlayer02::attack() {}
+void SupPlayer02::attack() {
+  attackAs(2);
+}

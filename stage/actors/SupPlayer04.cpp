@@ -10,4 +10,6 @@ bool SupPlayer04::init(eng::Vec2 position, StageScene* scene) {
   return setUpSupport(position, scene, "d703.png", 32);
 }
 
-void SupPlayer04::attack() {}
+void SupPlayer04::attack() {
+  attackAs(4, true);
+}

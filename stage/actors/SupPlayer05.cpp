@@ -10,4 +10,6 @@ bool SupPlayer05::init(eng::Vec2 position, StageScene* scene) {
   return setUpSupport(position, scene, "d751.png", 32);
 }
 
-void SupPlayer05::attack() {}
+void SupPlayer05::attack() {
+  attackAs(5);
+}

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "StageTestbed.h"
+#include "stage/actors/Bullet.h"
+#include "stage/actors/SupPlayer.h"
+
+using hvtest::StageTestbed;
+
+namespace {
+
+constexpr int FULL = 10000;
+
+SupPlayer* supportOf(StageTestbed& bed) {
+  return dynamic_cast<SupPlayer*>(bed.scene()->getSupPlayer());
+}
+
+// Steps the support frame by frame until its tick reaches `tick`.
+void stepToTick(SupPlayer* sup, int tick) {
+  while (sup->getTick() < tick || sup->getFrameCount() % 2 != 0) sup->exe();
+}
+
+}  // namespace
+
+TEST(SupPlayer, HeartButtonNeedsAFullGauge) {
+  StageTestbed bed;
+  SupPlayer* sup = supportOf(bed);
+  ASSERT_NE(sup, nullptr);
+  StageScene* scene = bed.scene();
+  EXPECT_FALSE(sup->isVisible());
+
+  scene->addHeartPoint(FULL - 1);
+  sup->skillRequest();
+  EXPECT_EQ(sup->getPhase(), SupPlayer::HIDDEN);
+  EXPECT_EQ(scene->getHeartPoint(), FULL - 1);
+
+  scene->addHeartPoint(1);
+  sup->skillRequest();
+  EXPECT_EQ(sup->getPhase(), SupPlayer::ARRIVING);
+  EXPECT_EQ(scene->getHeartPoint(), 0);
+  EXPECT_TRUE(sup->isVisible());
+
+  // A press while it is out is ignored and keeps a full gauge full.
+  scene->addHeartPoint(FULL);
+  sup->skillRequest();
+  EXPECT_EQ(scene->getHeartPoint(), FULL);
+  EXPECT_EQ(sup->getPhase(), SupPlayer::ARRIVING);
+}
+
+TEST(SupPlayer, FliesItsArcHoldsAtItsStationAndLeaves) {
+  StageTestbed bed;
+  SupPlayer* sup = supportOf(bed);
+  const eng::Vec2 corner = sup->getStartPosition();
+  EXPECT_FLOAT_EQ(corner.x, bed.window().getMaxX());
+  EXPECT_FLOAT_EQ(corner.y, bed.window().getMinY());
+  bed.scene()->addHeartPoint(FULL);
+  sup->skillRequest();
+
+  stepToTick(sup, 39);
+  const eng::Vec2 station = sup->getPosition();
+  EXPECT_NEAR(station.x - corner.x, -327.6f, 0.1f);
+  EXPECT_NEAR(station.y - corner.y, 312.9f, 0.1f);
+  for (int tick = 40; tick <= 240; ++tick) {
+    stepToTick(sup, tick);
+    ASSERT_EQ(sup->getPosition().x, station.x) << tick;
+    ASSERT_EQ(sup->getPosition().y, station.y) << tick;
+    ASSERT_EQ(sup->getPhase(), SupPlayer::STATIONED) << tick;
+  }
+  stepToTick(sup, 241);
+  EXPECT_NE(sup->getPosition().x, station.x);
+  stepToTick(sup, 277);
+  EXPECT_TRUE(sup->isVisible());
+  EXPECT_EQ(sup->getPhase(), SupPlayer::STATIONED);
+  stepToTick(sup, 278);
+  EXPECT_FALSE(sup->isVisible());
+  EXPECT_EQ(sup->getPhase(), SupPlayer::HIDDEN);
+
+  // Ready for the next call-in, from the corner again.
+  bed.scene()->addHeartPoint(FULL);
+  sup->skillRequest();
+  EXPECT_EQ(sup->getPhase(), SupPlayer::ARRIVING);
+  EXPECT_EQ(sup->getPosition().x, corner.x);
+}
+
+TEST(SupPlayer, ShootsOnItsOwnAndRunsItsSkillBesidePlay) {
+  // Support character 1 with its first shot (7011, interval 5) and its beam skill (7018).
+  StageTestbed bed(Util::PLAYER_NAR, Util::PLAYER_ERI,
+                   {Util::BULLET_TYPE(8), Util::BULLET_TYPE_NONE, Util::BULLET_TYPE(15)});
+  SupPlayer* sup = supportOf(bed);
+  bed.scene()->addHeartPoint(FULL);
+  sup->skillRequest();
+  std::vector<int> shotTicks;
+  int beamTick = 0;
+  for (int tick = 1; tick <= 60; ++tick) {
+    stepToTick(sup, tick);
+    for (const auto& b : bed.takeShots()) {
+      if (b->getBulletType() == Bullet::ERASER) {
+        beamTick = tick;
+      } else {
+        shotTicks.push_back(tick);
+      }
+    }
+    ASSERT_EQ(bed.scene()->getGameState(), StageScene::IN_PLAY) << tick;
+  }
+  // Not touched, never steered: it fires on every fifth tick, the skill running beside.
+  EXPECT_EQ(shotTicks, (std::vector<int>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60}));
+  EXPECT_EQ(beamTick, 49);
+}
+
+TEST(SupPlayer, LongSkillFiresItsLastVolleyAtTheLastStationTick) {
+  StageTestbed bed(Util::PLAYER_ERI, Util::PLAYER_NAR,
+                   {Util::BULLET_TYPE_NONE, Util::BULLET_TYPE_NONE, Util::BULLET_TYPE(7)});
+  SupPlayer* sup = supportOf(bed);
+  bed.scene()->addHeartPoint(FULL);
+  sup->skillRequest();
+  int lastVolley = 0;
+  for (int tick = 1; tick <= 260; ++tick) {
+    stepToTick(sup, tick);
+    if (!bed.takeShots().empty()) lastVolley = tick;
+  }
+  EXPECT_EQ(lastVolley, 240);
+  EXPECT_EQ(sup->getSkillState(), 0);
+}
+
+TEST(SupPlayer, CharacterFiveShotsAndSkillReturn) {
+  // Character 5's defaults: 7051 in slot 0 and 7056 as its skill.
+  StageTestbed bed(Util::PLAYER_NAR, Util::PLAYER_GAV,
+                   {Util::BULLET_TYPE(40), Util::BULLET_TYPE(41), Util::BULLET_TYPE(45)});
+  SupPlayer* sup = supportOf(bed);
+  bed.scene()->addHeartPoint(FULL);
+  sup->skillRequest();
+  size_t shots = 0;
+  for (int tick = 1; tick <= 100; ++tick) {
+    stepToTick(sup, tick);
+    shots += bed.takeShots().size();
+  }
+  EXPECT_GT(shots, 0u);
+  EXPECT_EQ(sup->getSkillState(), 0);
+}
