@@ -32,6 +32,8 @@ class DropItem : public StageObject {
   eng::Vec2 getVelocity() const { return eng::Vec2{vx, vy}; }
   int getTick() const { return tick; }
   const eng::Rect& getArea() const { return area; }
+  // For tests and tools that set up a situation directly.
+  void setPos(eng::Vec2 position) { pos = position; }
 
  protected:
   // Takes the picture and draws the burst: four draws, size and sign of vx, then of vy.
