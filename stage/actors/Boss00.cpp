@@ -109,8 +109,7 @@ void Boss00::attack1(int n) {
     const float r2 = getRandomFloat();
     scene->addEnemyBullet(Bullet::create(eng::Sprite::create("bullet/e01.png"), pos,
                                          std::cos(aim) * 7.0f, std::sin(aim) * 7.0f,
-                                         (r1 - 0.5f) / 100.0f, (r2 - 0.5f) / 100.0f, power,
-                                         scene));
+                                         (r1 - 0.5f) / 100.0f, (r2 - 0.5f) / 100.0f, power, scene));
   }
 }
 
@@ -123,8 +122,8 @@ void Boss00::attack3() {
   for (int i = 0; i < 32; ++i) {
     const float direction = i * (kPi / 16);
     scene->addEnemyBullet(BulletB02A::create(eng::Sprite::create("bullet/e12.png"), pos,
-                                             std::cos(direction) * 4.0f,
-                                             std::sin(direction) * 4.0f, power, scene));
+                                             std::cos(direction) * 4.0f, std::sin(direction) * 4.0f,
+                                             power, scene));
   }
 }
 
@@ -133,8 +132,8 @@ void Boss00::attack4() {
   for (int i = 0; i < 32; ++i) {
     const float direction = (2 * i + 1) * (kPi / 32);
     scene->addEnemyBullet(BulletB02A::create(eng::Sprite::create("bullet/e12.png"), pos,
-                                             std::cos(direction) * 3.0f,
-                                             std::sin(direction) * 3.0f, power, scene));
+                                             std::cos(direction) * 3.0f, std::sin(direction) * 3.0f,
+                                             power, scene));
   }
 }
 
@@ -143,7 +142,7 @@ void Boss00::attack5() {
   const float aim = getRad();
   for (const float direction : {aim - kPi / 8, aim + kPi / 8}) {
     scene->addEnemyBullet(BulletB12A::create(eng::Sprite::create("e01.png"), pos,
-                                             std::cos(direction) * 7.0f,
-                                             std::sin(direction) * 7.0f, 20, power, scene));
+                                             std::cos(direction) * 7.0f, std::sin(direction) * 7.0f,
+                                             20, power, scene));
   }
 }

@@ -90,8 +90,7 @@ void Enemy::bulletNum(int n, float angle, float spread, float speed, float /*mul
   const int first = odd ? -(n - 1) / 2 : -(n - 2) / 2 - 1;
   const int last = odd ? (n - 1) / 2 : (n - 2) / 2;
   for (int k = first; k <= last; ++k) {
-    const float direction =
-        odd ? angle + 2.0f * k * spread : angle + (2.0f * k + 1.0f) * spread;
+    const float direction = odd ? angle + 2.0f * k * spread : angle + (2.0f * k + 1.0f) * spread;
     eng::Sprite* bullet = eng::Sprite::create(picture);
     scene->addEnemyBullet(Bullet::create(bullet, pos, std::cos(direction) * speed,
                                          std::sin(direction) * speed, 1.0f, power, scene));

@@ -72,7 +72,7 @@ void Enemy02::godAttack() {
   for (int i = -1; i <= 1; ++i) {
     const float direction = aim + i * (kPi / 8);
     scene->addEnemyBullet(BulletB12A::create(eng::Sprite::create("e01.png"), pos,
-                                             std::cos(direction) * 4.0f,
-                                             std::sin(direction) * 4.0f, 20, 200, scene));
+                                             std::cos(direction) * 4.0f, std::sin(direction) * 4.0f,
+                                             20, 200, scene));
   }
 }

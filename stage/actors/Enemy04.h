@@ -2,8 +2,8 @@
 
 #include "stage/actors/Enemy.h"
 
-// Enemy kind 04, layout keyword "enemy4": the one kind that never fires. It rams the main character at 7 points a frame
-// (homing every frame on hell and god) and is pushed back up after each ram.
+// Enemy kind 04, layout keyword "enemy4": the one kind that never fires. It rams the main character
+// at 7 points a frame (homing every frame on hell and god) and is pushed back up after each ram.
 class Enemy04 : public Enemy {
  public:
   static Enemy04* create(eng::Vec2 position, StageScene* scene);

@@ -76,7 +76,7 @@ void Enemy05::godAttack() {
   for (int i = 0; i < 8; ++i) {
     const float direction = static_cast<float>(i * (M_PI / 4) + turn);
     scene->addEnemyBullet(BulletB06A::create(eng::Sprite::create("e01.png"), pos,
-                                             std::cos(direction) * 4.0f,
-                                             std::sin(direction) * 4.0f, 200, 80, 4.0f, scene));
+                                             std::cos(direction) * 4.0f, std::sin(direction) * 4.0f,
+                                             200, 80, 4.0f, scene));
   }
 }

@@ -78,7 +78,7 @@ void Enemy06::godAttack() {
   for (int i = -2; i <= 2; ++i) {
     const float direction = aim + i * (kPi / 4);
     scene->addEnemyBullet(BulletB06A::create(eng::Sprite::create(kPicture), pos,
-                                             std::cos(direction) * 5.0f,
-                                             std::sin(direction) * 5.0f, 200, 40, 5.0f, scene));
+                                             std::cos(direction) * 5.0f, std::sin(direction) * 5.0f,
+                                             200, 40, 5.0f, scene));
   }
 }

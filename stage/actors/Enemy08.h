@@ -2,8 +2,8 @@
 
 #include "stage/actors/Enemy.h"
 
-// Enemy kind 08, layout keyword "enemy8": flies straight at where the main character stood when it entered, 3 points a
-// frame, firing aimed shots; a bursting shot on god.
+// Enemy kind 08, layout keyword "enemy8": flies straight at where the main character stood when it
+// entered, 3 points a frame, firing aimed shots; a bursting shot on god.
 class Enemy08 : public Enemy {
  public:
   static Enemy08* create(eng::Vec2 position, StageScene* scene);

@@ -70,7 +70,7 @@ void Enemy11::godAttack() {
   for (int i = 0; i < 8; ++i) {
     const float direction = aim + i * (kPi / 4);
     scene->addEnemyBullet(BulletB10A::create(eng::Sprite::create("e01.png"), pos,
-                                             std::cos(direction) * 6.0f,
-                                             std::sin(direction) * 6.0f, 6.0f, 100, scene));
+                                             std::cos(direction) * 6.0f, std::sin(direction) * 6.0f,
+                                             6.0f, 100, scene));
   }
 }

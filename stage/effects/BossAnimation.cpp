@@ -93,9 +93,8 @@ void BossAnimation::start() {
   portrait->setScale(1.4f);
   addAfterImage(1, 0.35f, 30.0f);
   addAfterImage(2, 0.2f, 40.0f);
-  portrait->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
-                                            eng::ScaleTo::create(0.2f, 1.0f),
-                                            eng::FadeIn::create(0.5f)));
+  portrait->runAction(eng::Sequence::create(
+      eng::DelayTime::create(0.5f), eng::ScaleTo::create(0.2f, 1.0f), eng::FadeIn::create(0.5f)));
 
   runAction(eng::Sequence::create(eng::DelayTime::create(LIFE),
                                   eng::CallFunc::create([this] { removeFromParent(); })));

@@ -87,8 +87,8 @@ void SkillAnimation::start() {
       eng::Spawn::create(eng::FadeIn::create(0.3f),
                          eng::MoveTo::create(0.2f, ViewPoint::center(0, 0))),
       eng::DelayTime::create(0.6f),
-      eng::Spawn::create(eng::FadeOut::create(0.3f),
-                         eng::EaseIn::create(
-                             eng::MoveTo::create(0.2f, ViewPoint::center(-width, 0)), 2.0f)),
+      eng::Spawn::create(
+          eng::FadeOut::create(0.3f),
+          eng::EaseIn::create(eng::MoveTo::create(0.2f, ViewPoint::center(-width, 0)), 2.0f)),
       eng::CallFunc::create([this] { removeFromParent(); })));
 }

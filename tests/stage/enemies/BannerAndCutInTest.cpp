@@ -71,9 +71,12 @@ TEST_F(BannerAndCutInTest, CutInPicturesByCharacter) {
     const char* eye;
   };
   const Row rows[] = {
-      {Util::PLAYER_NAR, "skill_animation_f700.png"}, {Util::PLAYER_ERI, "skill_animation_f701.png"},
-      {Util::PLAYER_LUC, "skill_animation_f750.png"}, {Util::PLAYER_MIK, "skill_animation_.png"},
-      {Util::PLAYER_OX, nullptr},                     {Util::PLAYER_GAV, nullptr},
+      {Util::PLAYER_NAR, "skill_animation_f700.png"},
+      {Util::PLAYER_ERI, "skill_animation_f701.png"},
+      {Util::PLAYER_LUC, "skill_animation_f750.png"},
+      {Util::PLAYER_MIK, "skill_animation_.png"},
+      {Util::PLAYER_OX, nullptr},
+      {Util::PLAYER_GAV, nullptr},
   };
   for (const Row& row : rows) {
     SkillAnimation* cutIn = SkillAnimation::create(row.character);

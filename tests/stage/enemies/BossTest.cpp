@@ -131,7 +131,7 @@ TEST_F(BossTest, DefeatSetsBossDefeatedThenClearedAfterTheFade) {
   EXPECT_EQ(boss->getHp(), 0);
   EXPECT_EQ(stage->getStageState(), StageScene::BOSS_DEFEATED);
   EXPECT_EQ(stage->getScore(), 180);  // no difficulty factor for a boss
-  boss->addDamage(5);  // bullets still in flight start nothing again
+  boss->addDamage(5);                 // bullets still in flight start nothing again
   EXPECT_EQ(stage->getScore(), 180);
 
   stepSeconds(1.45f);
@@ -157,7 +157,7 @@ TEST_F(BossTest, Boss00OnNormalBurstsEveryTwentyTicksThenRingsAtTick240) {
   open(Util::DIFFICULT_NORMAL);
   Boss* boss = fight(0);
   const std::map<int, size_t> shots = stepToTick(boss, 241);
-  const std::map<int, size_t> expected = {{20, 6},  {40, 6},  {60, 6},  {80, 6}, {100, 6},
+  const std::map<int, size_t> expected = {{20, 6},  {40, 6},  {60, 6},  {80, 6},  {100, 6},
                                           {120, 6}, {140, 6}, {160, 6}, {180, 6}, {240, 32}};
   EXPECT_EQ(shots, expected);
   // The bursts drift apart: each bullet has a small acceleration of its own.
@@ -197,9 +197,12 @@ TEST_F(BossTest, CaptionsComeAtTheirTicks) {
     int frames;
   };
   const Row rows[] = {
-      {0, 200, "衝撃波", 60},           {1, 360, "ブリザード", 60},
-      {1, 515, "ティリーキャノン", 120}, {2, 140, "ドラゴンカシューネ", 60},
-      {2, 360, "ドラゴンブレス", 60},   {3, 290, "アイスブレード", 60},
+      {0, 200, "衝撃波", 60},
+      {1, 360, "ブリザード", 60},
+      {1, 515, "ティリーキャノン", 120},
+      {2, 140, "ドラゴンカシューネ", 60},
+      {2, 360, "ドラゴンブレス", 60},
+      {3, 290, "アイスブレード", 60},
   };
   for (const Row& row : rows) {
     open(Util::DIFFICULT_NORMAL);
@@ -256,8 +259,8 @@ TEST_F(BossTest, AttackVolumesByDifficulty) {
 
 TEST_F(BossTest, RandomFloatIsTenthsFromOneDraw) {
   open(Util::DIFFICULT_NORMAL);
-  const std::pair<uint32_t, float> cases[] = {{0, 0.0f}, {5, 0.5f}, {10, 1.0f}, {11, 0.0f},
-                                              {4294967295u, 0.3f}};
+  const std::pair<uint32_t, float> cases[] = {
+      {0, 0.0f}, {5, 0.5f}, {10, 1.0f}, {11, 0.0f}, {4294967295u, 0.3f}};
   for (const auto& [draw, value] : cases) {
     scriptDraws({draw});
     EXPECT_FLOAT_EQ(Boss::getRandomFloat(), value) << draw;
@@ -273,7 +276,8 @@ TEST_F(BossTest, Boss03BladesStartAtSignedRandomOffsets) {
     uint32_t ry;
     eng::Vec2 start;
   };
-  const Row rows[] = {{0, 0, {270.0f, 830.0f}}, {99, 9, {369.0f, 821.0f}}, {150, 13, {320.0f, 827.0f}}};
+  const Row rows[] = {
+      {0, 0, {270.0f, 830.0f}}, {99, 9, {369.0f, 821.0f}}, {150, 13, {320.0f, 827.0f}}};
   for (const Row& row : rows) {
     scriptDraws({row.rx, row.ry});
     const size_t before = pending();

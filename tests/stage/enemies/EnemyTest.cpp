@@ -288,8 +288,7 @@ TEST_F(EnemyTest, AttackTimetablesByKindAndDifficulty) {
     Shots shots;
   };
   const Util::DIFFICULT E = Util::DIFFICULT_EASY, N = Util::DIFFICULT_NORMAL,
-                        H = Util::DIFFICULT_HARD, L = Util::DIFFICULT_HELL,
-                        G = Util::DIFFICULT_GOD;
+                        H = Util::DIFFICULT_HARD, L = Util::DIFFICULT_HELL, G = Util::DIFFICULT_GOD;
   const Row rows[] = {
       {"Enemy00", N, 400, {{20, 1}, {220, 1}}},
       {"Enemy00", H, 200, {{20, 1}}},
@@ -309,7 +308,9 @@ TEST_F(EnemyTest, AttackTimetablesByKindAndDifficulty) {
       {"Enemy06", N, 160, {{50, 2}}},
       {"Enemy06", H, 160, {{30, 2}, {70, 2}}},
       {"Enemy06", L, 160, {{30, 2}, {50, 3}, {70, 2}}},
-      {"Enemy06", G, 160,
+      {"Enemy06",
+       G,
+       160,
        {{12, 5}, {48, 5}, {60, 5}, {84, 5}, {96, 5}, {120, 5}, {132, 5}, {160, 5}}},
       {"Enemy08", N, 160, {{30, 1}, {110, 1}}},
       {"Enemy08", L, 80, {{30, 1}, {34, 1}, {38, 1}}},
@@ -381,7 +382,7 @@ TEST_F(EnemyTest, MovementsOfHopWeaveAndStraightKinds) {
       {"Enemy05", 30, {80.0f, -30.0f - 30.0f}},  // ten steps right, the bumps cancel
       {"Enemy05", 80, {0.0f, -80.0f - 80.0f}},
       {"Enemy06", 40, {50.0f, -40.0f - 40.0f}},
-      {"Enemy08", 10, {0.0f, -10.0f - 30.0f}},   // 3 a frame straight at the player
+      {"Enemy08", 10, {0.0f, -10.0f - 30.0f}},  // 3 a frame straight at the player
       {"Enemy11", 25, {0.0f, -25.0f}},
   };
   for (const Row& row : rows) {
