@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "foundation/widgets/FollowSprite.h"
@@ -28,8 +29,9 @@ class BannerAndCutInTest : public EnemyStage {
 };
 
 TEST_F(BannerAndCutInTest, BannerShowsTheBossPortraitAndIsGoneAfterItsRun) {
-  BossAnimation* banner = BossAnimation::create(2);
-  stage->getGameLayer()->addChild(banner, 5);
+  // Held here too, so it can be asked about after it has removed itself.
+  eng::RefPtr<BossAnimation> banner(BossAnimation::create(2));
+  stage->getGameLayer()->addChild(banner.get(), 5);
   banner->start();
   EXPECT_EQ(banner->getPortrait()->getTexture(), picture("game_boss2.png"));
   EXPECT_EQ(followers(banner->getBack()), 2);
@@ -92,8 +94,8 @@ TEST_F(BannerAndCutInTest, CutInPicturesByCharacter) {
 }
 
 TEST_F(BannerAndCutInTest, CutInSlidesInHoldsAndIsGoneAfterItsRun) {
-  SkillAnimation* cutIn = SkillAnimation::create(Util::PLAYER_ERI);
-  stage->getGameLayer()->addChild(cutIn, 5);
+  eng::RefPtr<SkillAnimation> cutIn(SkillAnimation::create(Util::PLAYER_ERI));
+  stage->getGameLayer()->addChild(cutIn.get(), 5);
   cutIn->start();
   eng::Node* container = cutIn->getContainer();
   eng::Node* eye = container->getChildByName("eye");
