@@ -39,7 +39,7 @@ int Application::run(const RunConfig& config) {
 
   initContextAttributes();
   if (!onLaunch()) {
-    logf("engine", "launch failed");
+    logAt(LogLevel::Warning, "engine", "launch failed");
     director->reset();
     return 1;
   }
@@ -58,7 +58,7 @@ int Application::run(const RunConfig& config) {
     if (!director->pollEvents()) break;
     if (!director->isAnimating()) {
       if (!paced) {
-        logf("engine", "frame loop stopped in a headless run; ending");
+        logAt(LogLevel::Warning, "engine", "frame loop stopped in a headless run; ending");
         break;
       }
       SDL_Delay(10);
@@ -87,8 +87,8 @@ int Application::run(const RunConfig& config) {
   const bool shotsFailed = director->getScreenshotFailures() != failuresBefore;
   if (!shots.empty() && config.frameLimit > 0) {
     for (auto it = shots.upper_bound(frames); it != shots.end(); ++it)
-      logf("engine", "screenshot %s not taken: the run ended after %ld frames", it->second.c_str(),
-           frames);
+      logAt(LogLevel::Warning, "engine", "screenshot %s not taken: the run ended after %ld frames",
+            it->second.c_str(), frames);
   }
   director->reset();
   return shotsFailed ? 1 : 0;

@@ -64,7 +64,7 @@ bool Director::createWindow(const std::string& title, const Size& size) {
       updateViewTransform();
       return true;
     }
-    logf("engine", "no window; running headless");
+    logAt(LogLevel::Warning, "engine", "no window; running headless");
   }
   viewCreated = true;
   windowed = false;
@@ -74,7 +74,7 @@ bool Director::createWindow(const std::string& title, const Size& size) {
 
 void Director::setHeadlessFrameSize(const Size& size) {
   if (size.width < 1 || size.height < 1) {
-    logf("engine", "frame size %.0f x %.0f refused", size.width, size.height);
+    logAt(LogLevel::Warning, "engine", "frame size %.0f x %.0f refused", size.width, size.height);
     return;
   }
   if (windowed) return;
@@ -96,7 +96,7 @@ Renderer* Director::ensureRenderer() {
 
 void Director::setDesignResolution(float width, float height, ResolutionPolicy value) {
   if (!(width > 0) || !(height > 0)) {
-    logf("engine", "design resolution %f x %f refused", width, height);
+    logAt(LogLevel::Warning, "engine", "design resolution %f x %f refused", width, height);
     return;
   }
   policy = value;
@@ -131,7 +131,7 @@ Vec2 Director::convertFramePixelToDesign(const Vec2& pixel) const {
 
 void Director::setFrameInterval(float seconds) {
   if (!(seconds > 0)) {
-    logf("engine", "frame interval %f refused", seconds);
+    logAt(LogLevel::Warning, "engine", "frame interval %f refused", seconds);
     return;
   }
   frameInterval = seconds;
@@ -139,11 +139,12 @@ void Director::setFrameInterval(float seconds) {
 
 void Director::runWithScene(Scene* scene) {
   if (!scene) {
-    logf("engine", "runWithScene: no scene");
+    logAt(LogLevel::Warning, "engine", "runWithScene: no scene");
     return;
   }
   if (runningScene) {
-    logf("engine", "runWithScene: a scene already runs; replacing it at the end of the frame");
+    logAt(LogLevel::Warning, "engine",
+          "runWithScene: a scene already runs; replacing it at the end of the frame");
     replaceScene(scene);
     return;
   }
@@ -153,7 +154,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
   if (!scene) {
-    logf("engine", "replaceScene: no scene");
+    logAt(LogLevel::Warning, "engine", "replaceScene: no scene");
     return;
   }
   nextScene = scene;
@@ -334,10 +335,11 @@ void Director::reset() {
   pendingScreenshots.clear();
   animating = true;
   quitRequested = false;
-  if (!windowed) {
-    frameSize = Size(640, 1136);
-    renderer.reset();
-  }
+  renderer.reset();  // closes a window too
+  windowed = false;
+  viewCreated = false;
+  headless = false;
+  frameSize = Size(640, 1136);
   policy = ResolutionPolicy::FixedHeight;
   designSize = frameSize;
   frameInterval = 1.0f / 60.0f;

@@ -114,9 +114,10 @@ class Director {
   // Called by the Application for background and foreground changes.
   void setLifecycleHandlers(std::function<void()> onBackground, std::function<void()> onForeground);
 
-  // Ends the running scene (with cleanup), drops a pending one and the screenshots, restores the
-  // default frame (headless), design resolution and frame interval, resets the input dispatcher
-  // and drains the autorelease pool: a fresh start for tests. Hooks stay registered.
+  // Ends the running scene (with cleanup), drops a pending one and the screenshots, closes the
+  // window, restores the default offscreen frame, design resolution and frame interval, resets
+  // the input dispatcher and drains the autorelease pool: a fresh start for tests and for the end
+  // of a run. Hooks stay registered.
   void reset();
 
  private:

@@ -12,7 +12,7 @@ EaseIn* EaseIn::create(FiniteTimeAction* action, float rate) {
 
 bool EaseIn::init(FiniteTimeAction* action, float easeRate) {
   if (!action) {
-    logf("engine", "EaseIn: no action to ease");
+    logAt(LogLevel::Warning, "engine", "EaseIn: no action to ease");
     return false;
   }
   inner = action;

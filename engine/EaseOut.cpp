@@ -12,7 +12,7 @@ EaseOut* EaseOut::create(FiniteTimeAction* action, float rate) {
 
 bool EaseOut::init(FiniteTimeAction* action, float easeRate) {
   if (!action) {
-    logf("engine", "EaseOut: no action to ease");
+    logAt(LogLevel::Warning, "engine", "EaseOut: no action to ease");
     return false;
   }
   inner = action;

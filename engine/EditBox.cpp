@@ -1,5 +1,6 @@
 #include "engine/EditBox.h"
 
+#include "engine/ClippingRectangleNode.h"
 #include "engine/Director.h"
 #include "engine/InputDispatcher.h"
 #include "engine/Label.h"
@@ -60,10 +61,13 @@ bool EditBox::init(const Size& size, Scale9Sprite* background) {
     background_->setPosition(0, 0);
     addChild(background_, -1);
   }
+  // Text never spills over the box's edges.
+  auto* clipper = ClippingRectangleNode::create(Rect(0, 0, size.width, size.height));
+  addChild(clipper, 1);
   textLabel_ = Label::createWithSystemFont("", fontName_, fontSize_);
-  addChild(textLabel_, 1);
   placeholderLabel_ = Label::createWithSystemFont("", fontName_, placeholderFontSize_);
-  addChild(placeholderLabel_, 1);
+  if (textLabel_) clipper->addChild(textLabel_);
+  if (placeholderLabel_) clipper->addChild(placeholderLabel_);
   listener_ = TouchListener::create();
   // Taps on the box are its own; taps elsewhere pass on after ending the editing.
   listener_->setSwallowTouches(true);
@@ -248,17 +252,10 @@ std::string EditBox::getDisplayedText() const {
 }
 
 void EditBox::refresh() {
+  if (!textLabel_ || !placeholderLabel_) return;
   Size size = getContentSize();
   bool multiLine = inputMode_ == InputMode::Any;
-  Vec2 anchor = multiLine ? Vec2{0, 1} : Vec2{0, 0.5f};
-  Vec2 at = multiLine ? Vec2{kPadding, size.height - kPadding} : Vec2{kPadding, size.height / 2};
   bool showPlaceholder = text_.empty() && composition_.empty() && !editing_;
-  if (!textLabel_ || !placeholderLabel_) return;
-  for (Label* label : {textLabel_, placeholderLabel_}) {
-    label->setAnchorPoint(anchor);
-    label->setPosition(at.x, at.y);
-    if (multiLine) label->setWidth(size.width - 2 * kPadding);
-  }
   textLabel_->setTextColor(Color4B(fontColor_, 255));
   placeholderLabel_->setTextColor(Color4B(placeholderColor_, 255));
   textLabel_->setVisible(!showPlaceholder);
@@ -267,6 +264,22 @@ void EditBox::refresh() {
     placeholderLabel_->setString(placeholder_);
   } else {
     textLabel_->setString(getDisplayedText());
+  }
+  const float innerWidth = size.width - 2 * kPadding;
+  const float innerHeight = size.height - 2 * kPadding;
+  for (Label* label : {textLabel_, placeholderLabel_}) {
+    if (multiLine) {
+      label->setWidth(innerWidth);
+      // Text taller than the box shows its end, where the typing goes on.
+      bool overflows = label->getContentSize().height > innerHeight;
+      label->setAnchorPoint(overflows ? Vec2(0, 0) : Vec2(0, 1));
+      label->setPosition(kPadding, overflows ? kPadding : size.height - kPadding);
+    } else {
+      // Likewise a line wider than the box shows its end.
+      bool overflows = label->getContentSize().width > innerWidth;
+      label->setAnchorPoint(overflows ? Vec2(1, 0.5f) : Vec2(0, 0.5f));
+      label->setPosition(overflows ? size.width - kPadding : kPadding, size.height / 2);
+    }
   }
 }
 

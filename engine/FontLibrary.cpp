@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
+
 #include "engine/Log.h"
 
 namespace eng {
@@ -43,7 +45,7 @@ FontLibrary* FontLibrary::getInstance() {
 
 FontLibrary::FontLibrary() {
   ready = TTF_WasInit() || TTF_Init() == 0;
-  if (!ready) logf("engine", "text drawing unavailable: %s", TTF_GetError());
+  if (!ready) logAt(LogLevel::Warning, "engine", "text drawing unavailable: %s", TTF_GetError());
 }
 
 std::pair<std::string, int> FontLibrary::findFontFile(const std::string& name) {
@@ -51,7 +53,13 @@ std::pair<std::string, int> FontLibrary::findFontFile(const std::string& name) {
   if (known != files.end()) return known->second;
   std::string file;
   int index = 0;
-  if (FcInit()) {
+  static bool fontconfigReady = [] {
+    if (!FcInit()) return false;
+    // Gives fontconfig's caches back at exit, so leak checks see only real leaks.
+    std::atexit([] { FcFini(); });
+    return true;
+  }();
+  if (fontconfigReady) {
     // The game's texts are Japanese: first the named family if it covers Japanese, then the
     // best Japanese-capable font, then anything at all.
     for (int attempt = 0; attempt < 3 && file.empty(); ++attempt) {
@@ -65,7 +73,7 @@ std::pair<std::string, int> FontLibrary::findFontFile(const std::string& name) {
       FcPatternDestroy(pattern);
     }
   }
-  if (file.empty()) logf("engine", "no font found for \"%s\"", name.c_str());
+  if (file.empty()) logAt(LogLevel::Warning, "engine", "no font found for \"%s\"", name.c_str());
   files[name] = {file, index};
   return {file, index};
 }
@@ -78,7 +86,8 @@ _TTF_Font* FontLibrary::getFont(const std::string& name, int pixelSize) {
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
   TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, index);
-  if (!font) logf("engine", "font %s not opened: %s", file.c_str(), TTF_GetError());
+  if (!font)
+    logAt(LogLevel::Warning, "engine", "font %s not opened: %s", file.c_str(), TTF_GetError());
   fonts[key] = font;
   return font;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/Director.h"
@@ -20,22 +21,6 @@
 namespace eng {
 
 namespace {
-
-// Front-to-back rank of every node of the tree: a node's children with z >= 0 are drawn after
-// it and so come before it, the last drawn first; children with z < 0 come after it.
-void rankFrontToBack(Node* node, std::unordered_map<Node*, int>& rank) {
-  std::vector<Node*> kids;
-  for (Node* child : node->getChildren()) kids.push_back(child);
-  std::stable_sort(kids.begin(), kids.end(),
-                   [](Node* a, Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if ((*it)->getLocalZOrder() >= 0) rankFrontToBack(*it, rank);
-  }
-  rank.emplace(node, static_cast<int>(rank.size()));
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if ((*it)->getLocalZOrder() < 0) rankFrontToBack(*it, rank);
-  }
-}
 
 // Depth counter that survives early returns.
 class DepthGuard {
@@ -139,8 +124,11 @@ std::vector<RefPtr<EventListener>> InputDispatcher::orderedListeners(bool touch)
   std::vector<RefPtr<EventListener>> out;
   Node* scene = Director::getInstance()->getRunningScene();
   if (!scene) return out;
+  // Front-to-back rank: the reverse of drawing order, so a child with z >= 0 (drawn after its
+  // parent) comes before it and one with z < 0 after it.
   std::unordered_map<Node*, int> rank;
-  rankFrontToBack(scene, rank);
+  int drawn = 0;
+  scene->walkInDrawOrder([&rank, &drawn](Node* node) { rank[node] = -(drawn++); });
   for (auto& l : listeners_) {
     bool isTouch = l->getKind() != EventListener::Kind::Key;
     Node* target = l->getTarget();
@@ -335,10 +323,14 @@ void InputDispatcher::handleSdlEvent(const SDL_Event& event) {
   desktop_->handleEvent(event, *this);
 }
 
+uint64_t InputDispatcher::getFrame() const {
+  return Director::getInstance()->getFrameCount();
+}
+
 void InputDispatcher::processFrame() {
-  for (auto& source : sources_) source->pollFrame(*this, frame_);
+  const uint64_t frame = getFrame();
+  for (auto& source : sources_) source->pollFrame(*this, frame);
   flushQueue();
-  ++frame_;
 }
 
 void InputDispatcher::flushQueue() {
@@ -397,9 +389,24 @@ Vec2 InputDispatcher::windowToDesign(float x, float y) const {
 void InputDispatcher::setTextFocus(EditBox* box) {
   textFocus_ = WeakRef<EditBox>(box);
   bool want = box != nullptr;
+  bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (want && video) {
+    // The input method opens its candidate list beside the box.
+    Director* director = Director::getInstance();
+    Size frame = director->getFrameSize();
+    Size design = director->getWinSize();
+    Size size = box->getContentSize();
+    Vec2 low = box->convertToWorldSpace(Vec2(0, 0));
+    Vec2 high = box->convertToWorldSpace(Vec2(size.width, size.height));
+    float sx = design.width > 0 ? frame.width / design.width : 1;
+    float sy = design.height > 0 ? frame.height / design.height : 1;
+    SDL_Rect rect{static_cast<int>(low.x * sx), static_cast<int>((design.height - high.y) * sy),
+                  static_cast<int>((high.x - low.x) * sx), static_cast<int>((high.y - low.y) * sy)};
+    SDL_SetTextInputRect(&rect);
+  }
   if (want == textInputOn_) return;
   textInputOn_ = want;
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (!video) return;
   if (want) {
     SDL_StartTextInput();
   } else {

@@ -58,7 +58,8 @@ class InputDispatcher {
 
   // Per-frame input point, run by the Director: polls the sources, then delivers the queue.
   void processFrame();
-  uint64_t getFrame() const { return frame_; }
+  // The frame sources are polled for: the Director's frame count at the input point.
+  uint64_t getFrame() const;
   void addSource(std::unique_ptr<InputSource> source);
   // Raw input (window pixels); delivered at the next processFrame().
   void queue(const InputEvent& event);
@@ -98,7 +99,6 @@ class InputDispatcher {
   std::vector<std::unique_ptr<InputSource>> sources_;
   std::unique_ptr<SdlInputSource> desktop_;
   WeakRef<EditBox> textFocus_;
-  uint64_t frame_ = 0;
   bool textInputOn_ = false;
   int dispatchDepth_ = 0;
   std::vector<std::function<void()>> deferred_;

@@ -11,7 +11,7 @@ class InputDispatcher;
 class InputSource {
  public:
   virtual ~InputSource() = default;
-  // Queues the events due on this frame (frames count from 0, the first input point).
+  // Queues the events due on this frame (the Director's frame count).
   virtual void pollFrame(InputDispatcher& dispatcher, uint64_t frame) = 0;
 };
 

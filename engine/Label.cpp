@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/FontLibrary.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 
 namespace eng {
@@ -173,6 +174,15 @@ void Label::updateTexture() {
   texture = nullptr;
   textOffset = Vec2::ZERO;
   std::string clean = sanitizeUtf8(text);
+  // A text from outside (a server reply, a typed name) must not make a picture of megabytes.
+  size_t characters = 0;
+  for (size_t i = 0; i < clean.size(); ++i) {
+    if ((static_cast<unsigned char>(clean[i]) & 0xC0) != 0x80 && ++characters > MAX_CHARACTERS) {
+      logAt(LogLevel::Warning, "engine", "label text cut to %zu characters", MAX_CHARACTERS);
+      clean.resize(i);
+      break;
+    }
+  }
   TTF_Font* font =
       FontLibrary::getInstance()->getFont(fontName, static_cast<int>(std::lround(fontSize)));
   SDL_Surface* surface = nullptr;

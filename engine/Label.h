@@ -54,6 +54,9 @@ class Label : public Node {
   void draw(Renderer* renderer, const AffineTransform& toWorld, uint8_t opacity,
             const Color3B& color) override;
 
+  // Longer texts are cut (with a log line) before drawing.
+  static constexpr size_t MAX_CHARACTERS = 2000;
+
   // Replaces invalid UTF-8 with U+FFFD and control characters other than newline with spaces.
   static std::string sanitizeUtf8(const std::string& text);
   // The font file fontconfig picks for a name ("" = default), preferring Japanese coverage.

@@ -19,11 +19,7 @@ std::vector<LogCapture*>& activeCaptures() {
   return captures;
 }
 
-}  // namespace
-
-void logf(const char* tag, const char* fmt, ...) {
-  va_list args;
-  va_start(args, fmt);
+std::string format(const char* fmt, va_list args) {
   va_list copy;
   va_copy(copy, args);
   int length = std::vsnprintf(nullptr, 0, fmt, copy);
@@ -34,8 +30,39 @@ void logf(const char* tag, const char* fmt, ...) {
     std::vsnprintf(message.data(), message.size(), fmt, args);
     message.resize(static_cast<size_t>(length));
   }
+  return message;
+}
+
+const char* levelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void logf(const char* tag, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  std::string message = format(fmt, args);
   va_end(args);
   LogCapture::dispatch(tag ? tag : "", message);
+}
+
+void logAt(LogLevel level, const char* tag, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  std::string message = format(fmt, args);
+  va_end(args);
+  LogCapture::dispatch(tag ? tag : "", message, level);
 }
 
 LogCapture::LogCapture(bool alsoPrint) : alsoPrint(alsoPrint) {
@@ -49,15 +76,19 @@ LogCapture::~LogCapture() {
   captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
-void LogCapture::dispatch(const char* tag, const std::string& message) {
+void LogCapture::dispatch(const char* tag, const std::string& message, LogLevel level) {
   std::lock_guard<std::mutex> lock(logMutex());
   bool print = true;
   for (LogCapture* capture : activeCaptures()) {
-    capture->captured.push_back({tag, message});
+    capture->captured.push_back({tag, message, level});
     print = capture->alsoPrint;
   }
   if (print) {
-    std::fprintf(stderr, "%s: %s\n", tag, message.c_str());
+    if (level == LogLevel::Debug) {
+      std::fprintf(stderr, "%s: %s\n", tag, message.c_str());
+    } else {
+      std::fprintf(stderr, "%s [%s]: %s\n", tag, levelName(level), message.c_str());
+    }
   }
 }
 

@@ -1,5 +1,6 @@
-// Debug log of the engine and the game: printf-style lines with a tag, written to standard error.
-// LogCapture lets a test collect the lines written while it is alive; the log owns nothing else.
+// Debug log of the engine and the game: printf-style lines with a tag and a level, written as
+// UTF-8 to standard error. LogCapture lets a test collect the lines written while it is alive;
+// the log owns nothing else.
 #pragma once
 
 #include <string>
@@ -7,12 +8,18 @@
 
 namespace eng {
 
-// Writes one line "tag: message" (UTF-8) to standard error. Safe from any thread.
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// Writes one line "tag: message" (UTF-8) to standard error at debug level. Safe from any thread.
 void logf(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// The same at another level; the line reads "tag [level]: message" above debug level.
+void logAt(LogLevel level, const char* tag, const char* fmt, ...)
+    __attribute__((format(printf, 3, 4)));
 
 struct LogLine {
   std::string tag;
   std::string message;
+  LogLevel level = LogLevel::Debug;
 };
 
 // Collects every line logged between its construction and destruction (captures may nest).
@@ -30,7 +37,8 @@ class LogCapture {
   void clear();
 
   // Used by logf; not for callers.
-  static void dispatch(const char* tag, const std::string& message);
+  static void dispatch(const char* tag, const std::string& message,
+                       LogLevel level = LogLevel::Debug);
 
  private:
   bool alsoPrint;

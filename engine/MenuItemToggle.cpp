@@ -32,7 +32,7 @@ void MenuItemToggle::setSelectedIndex(int index) {
     return;
   }
   if (index == index_) return;
-  if (MenuItem* old = getSelectedItem()) old->removeFromParent();
+  if (MenuItem* old = getSelectedItem()) old->removeFromParentAndCleanup(false);
   index_ = index;
   MenuItem* item = getSelectedItem();
   Size size = item->getContentSize();

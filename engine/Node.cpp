@@ -147,16 +147,16 @@ void Node::addChild(Node* child) {
 
 void Node::addChild(Node* child, int z) {
   if (!child) {
-    logf("engine", "addChild: null child ignored");
+    logAt(LogLevel::Warning, "engine", "addChild: null child ignored");
     return;
   }
   if (child->parent) {
-    logf("engine", "addChild: the node already has a parent; ignored");
+    logAt(LogLevel::Warning, "engine", "addChild: the node already has a parent; ignored");
     return;
   }
   for (const Node* n = this; n; n = n->parent) {
     if (n == child) {
-      logf("engine", "addChild: a node cannot be added below itself; ignored");
+      logAt(LogLevel::Warning, "engine", "addChild: a node cannot be added below itself; ignored");
       return;
     }
   }
@@ -283,7 +283,7 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 
 Action* Node::runAction(Action* action) {
   if (!action) {
-    logf("engine", "runAction: null action ignored");
+    logAt(LogLevel::Warning, "engine", "runAction: null action ignored");
     return nullptr;
   }
   Director::getInstance()->getActionManager()->addAction(action, this);

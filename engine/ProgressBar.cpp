@@ -21,7 +21,7 @@ bool ProgressBar::init() {
 
 bool ProgressBar::init(Sprite* value) {
   if (!Node::init()) return false;
-  if (!value) logf("engine", "ProgressBar: no sprite; the bar stays empty");
+  if (!value) logAt(LogLevel::Warning, "engine", "ProgressBar: no sprite; the bar stays empty");
   setSprite(value);
   return true;
 }

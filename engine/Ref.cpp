@@ -18,7 +18,8 @@ void Ref::retain() {
 
 void Ref::release() {
   if (refCount == 0) {
-    logf("engine", "release of an object without references (%p)", static_cast<void*>(this));
+    logAt(LogLevel::Warning, "engine", "release of an object without references (%p)",
+          static_cast<void*>(this));
     return;
   }
   if (--refCount == 0) delete this;

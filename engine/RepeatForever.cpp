@@ -10,7 +10,7 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
 
 bool RepeatForever::init(FiniteTimeAction* action) {
   if (!action) {
-    logf("engine", "RepeatForever: no action to repeat");
+    logAt(LogLevel::Warning, "engine", "RepeatForever: no action to repeat");
     return false;
   }
   inner = action;

@@ -103,7 +103,7 @@ SDL_Texture* SdlRenderBackend::nativeTexture(Texture* texture) {
   if (!surface) return nullptr;
   SDL_Texture* native = SDL_CreateTextureFromSurface(renderer, surface);
   if (!native) {
-    logf("engine", "texture upload failed: %s", SDL_GetError());
+    logAt(LogLevel::Warning, "engine", "texture upload failed: %s", SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);

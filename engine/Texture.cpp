@@ -10,7 +10,7 @@ namespace eng {
 Texture* Texture::createFromFile(const std::string& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
-    logf("engine", "picture not loaded: %s (%s)", file.c_str(), IMG_GetError());
+    logAt(LogLevel::Warning, "engine", "picture not loaded: %s (%s)", file.c_str(), IMG_GetError());
     return nullptr;
   }
   Texture* texture = createFromSurface(loaded);
@@ -43,7 +43,7 @@ bool Texture::initWithSurface(SDL_Surface* source) {
     converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(source);
     if (!converted) {
-      logf("engine", "picture could not be converted: %s", SDL_GetError());
+      logAt(LogLevel::Warning, "engine", "picture could not be converted: %s", SDL_GetError());
       return false;
     }
   }

@@ -28,7 +28,7 @@ Texture* TextureCache::addImage(const std::string& name) {
   if (it != textures.end()) return it->second.get();
   std::string path = resolvePath(name);
   if (path.empty()) {
-    logf("engine", "picture not found: %s", name.c_str());
+    logAt(LogLevel::Warning, "engine", "picture not found: %s", name.c_str());
     return nullptr;
   }
   Texture* texture = Texture::createFromFile(path);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace eng {
@@ -10,14 +12,26 @@ namespace eng {
 std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(const std::string& title,
                                                                  int width, int height) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    logf("engine", "no display: %s", SDL_GetError());
+    logAt(LogLevel::Warning, "engine", "no display: %s", SDL_GetError());
     return nullptr;
   }
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+  // A portrait frame taller than the desktop is shrunk to fit, keeping its shape. Window
+  // coordinates equal frame pixels (no high-DPI doubling), so touches map one to one.
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+      (width > usable.w || height > usable.h)) {
+    double fit = std::min(0.95 * usable.w / width, 0.95 * usable.h / height);
+    int fittedW = std::max(1, static_cast<int>(width * fit));
+    int fittedH = std::max(1, static_cast<int>(height * fit));
+    logf("engine", "window of %d x %d shrunk to %d x %d to fit the display", width, height, fittedW,
+         fittedH);
+    width = fittedW;
+    height = fittedH;
+  }
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
   if (!window) {
-    logf("engine", "window not created: %s", SDL_GetError());
+    logAt(LogLevel::Warning, "engine", "window not created: %s", SDL_GetError());
     return nullptr;
   }
   std::unique_ptr<WindowRenderBackend> backend(new WindowRenderBackend());
@@ -27,11 +41,11 @@ std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(const std::stri
   if (renderer) {
     backend->acceleratedRenderer = true;
   } else {
-    logf("engine", "no GPU renderer (%s); drawing in software", SDL_GetError());
+    logAt(LogLevel::Warning, "engine", "no GPU renderer (%s); drawing in software", SDL_GetError());
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) {
-    logf("engine", "no renderer for the window: %s", SDL_GetError());
+    logAt(LogLevel::Warning, "engine", "no renderer for the window: %s", SDL_GetError());
     return nullptr;
   }
   backend->setRenderer(renderer);
@@ -67,7 +81,8 @@ bool WindowRenderBackend::saveFrame(const std::string& path) {
   bool ok = SDL_RenderReadPixels(getRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                  shot->pitch) == 0 &&
             IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!ok) logf("engine", "frame not saved to %s: %s", path.c_str(), SDL_GetError());
+  if (!ok)
+    logAt(LogLevel::Warning, "engine", "frame not saved to %s: %s", path.c_str(), SDL_GetError());
   SDL_FreeSurface(shot);
   return ok;
 }

@@ -15,6 +15,7 @@
 #include "engine/ScriptedInput.h"
 #include "foundation/FirstScene.h"
 #include "foundation/GameApplication.h"
+#include "ranking/NetworkData.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ extern "C" int halvoreen_start(int argc, char** argv) {
 
   if (!options.dataDir.empty()) eng::FileUtils::getInstance()->setDataDir(options.dataDir);
   if (options.hasSeed) eng::Random::getInstance()->seed(options.seed);
+  if (!options.serverUrl.empty()) NetworkData::getInstance()->setServerAddress(options.serverUrl);
   eng::Audio::installForLaunch(options.headless);
   if (!options.inputEvents.empty()) {
     eng::Director::getInstance()->getInputDispatcher()->addSource(

@@ -37,3 +37,21 @@ TEST(AndroidLog, WritesDebugLinesWithTheTag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Log, LevelsTravelWithTheLine) {
+  eng::LogCapture capture;
+  eng::logf("engine", "plain %d", 1);
+  eng::logAt(eng::LogLevel::Warning, "engine", "picture not found: %s", "a.png");
+  eng::logAt(eng::LogLevel::Error, "http", "%s", "");
+  std::vector<eng::LogLine> lines = capture.lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].level, eng::LogLevel::Debug);
+  EXPECT_EQ(lines[1].level, eng::LogLevel::Warning);
+  EXPECT_EQ(lines[1].message, "picture not found: a.png");
+  EXPECT_EQ(lines[2].level, eng::LogLevel::Error);
+  EXPECT_EQ(lines[2].message, "");
+}
+
+}  // namespace

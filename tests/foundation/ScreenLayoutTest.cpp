@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
@@ -104,6 +106,31 @@ TEST_F(ScreenLayout, PlayWindowHangsFromTheTopLeftCorner) {
     EXPECT_EQ(data->getBulletLimit(), 688);
     EXPECT_TRUE(data->getStarting());
   }
+}
+
+TEST_F(ScreenLayout, NamedPointsFromTheLayoutTable) {
+  auto root = dataDir / "resources";
+  std::filesystem::create_directories(root);
+  std::ofstream(root / "layout.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>logo</key><dict><key>point</key><string>center</string>
+  <key>x</key><integer>10</integer><key>y</key><integer>-5</integer></dict>
+<key>corner</key><dict><key>point</key><string>bottomRight</string>
+  <key>x</key><integer>-1</integer><key>y</key><integer>2</integer></dict>
+<key>odd</key><dict><key>point</key><string>middle</string>
+  <key>x</key><integer>1</integer><key>y</key><integer>1</integer></dict>
+<key>partial</key><dict><key>point</key><string>top</string><key>x</key><integer>1</integer></dict>
+</dict></plist>)";
+  std::string previousRoot = eng::FileUtils::getInstance()->getResourceRoot();
+  eng::FileUtils::getInstance()->setResourceRoot(root.string());
+  layOutFor(eng::Size(1536, 2048));
+  ViewPoint* view = ViewPoint::getInstance();
+  EXPECT_EQ(view->getLocation("logo", ""), eng::Vec2(436, 563));
+  EXPECT_EQ(view->getLocation("corner", "ignored"), eng::Vec2(745, 2));
+  EXPECT_EQ(view->getLocation("odd", ""), eng::Vec2(0, 0));
+  EXPECT_EQ(view->getLocation("partial", ""), eng::Vec2(0, 0));
+  EXPECT_EQ(view->getLocation("nowhere", ""), eng::Vec2(0, 0));
+  eng::FileUtils::getInstance()->setResourceRoot(previousRoot);
 }
 
 }  // namespace

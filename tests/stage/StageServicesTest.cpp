@@ -10,6 +10,7 @@
 #include "stage/GameOverLayer.h"
 #include "stage/Probe.h"
 #include "stage/ResultLayer.h"
+#include "stage/StageClearLayer.h"
 #include "stage/StageFixture.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/effects/DamageAnimation.h"
@@ -110,6 +111,37 @@ TEST_F(StageServices, FatalHitsEndInOneOverlayAndOneResult) {
   EXPECT_EQ(countChildren<ResultLayer>(), 1);
   EXPECT_EQ(countChildren<GameOverLayer>(), 0);
   EXPECT_NE(dynamic_cast<ResultLayer*>(stage->getCurrentModal()), nullptr);
+}
+
+TEST_F(StageServices, PauseDuringTheFallDoesNotHoldTheOverlayBack) {
+  ASSERT_NE(openStage(), nullptr);
+  stage->updateHPGauge(0);
+  stepSeconds(0.5f);
+  stage->pressPauseButton(nullptr);
+  stepSeconds(0.6f);
+  EXPECT_EQ(countChildren<GameOverLayer>(), 1);
+  EXPECT_NE(dynamic_cast<GameOverLayer*>(stage->getCurrentModal()), nullptr);
+}
+
+TEST_F(StageServices, ClearOverlayArmsAfterItsFadeAndOpensOneResult) {
+  ASSERT_NE(openStage(), nullptr);
+  stage->addScore(700);
+  stage->setStageState(StageScene::CLEARED);
+  stepFrames(1);
+  auto* overlay = dynamic_cast<StageClearLayer*>(stage->getCurrentModal());
+  ASSERT_NE(overlay, nullptr);
+  tap(1, eng::Vec2(320, 568));
+  EXPECT_EQ(countChildren<ResultLayer>(), 0);
+  stepSeconds(0.6f);
+  EXPECT_TRUE(overlay->isArmed());
+  {
+    eng::LogCapture log;
+    backKey();
+    EXPECT_TRUE(log.contains("stage clear back"));
+  }
+  tap(1, eng::Vec2(320, 568));
+  EXPECT_EQ(countChildren<ResultLayer>(), 1);
+  EXPECT_EQ(countChildren<StageClearLayer>(), 0);
 }
 
 TEST_F(StageServices, NothingHappensAfterTheBossIsDefeated) {

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/FakeHttpTransport.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/InputDispatcher.h"
+#include "engine/ProgressBar.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "foundation/GameData.h"
+#include "foundation/PlayData.h"
+#include "foundation/widgets/WidthVariableNumber.h"
+#include "stage/ResultLayer.h"
+#include "support/TempSaveData.h"
+
+namespace {
+
+const std::vector<std::string> kSearchPaths = {
+    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
+    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
+    "result", "script", "select",      "setting", "sound", "title"};
+
+// Frames the window takes to fade in before the gauges start.
+constexpr int kFadeFrames = 62;
+
+class ResultScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    director()->reset();
+    director()->setHeadless(true);
+    savedPaths = eng::FileUtils::getInstance()->getSearchPaths();
+    eng::FileUtils::getInstance()->setSearchPaths(kSearchPaths);
+    auto fake = std::make_unique<eng::FakeHttpTransport>();
+    transport = fake.get();
+    eng::HttpClient::getInstance()->setTransport(std::move(fake));
+    PlayData::destructInstance();
+    data = GameData::getInstance();
+    scene = eng::Scene::create();
+    director()->runWithScene(scene);
+  }
+  void TearDown() override {
+    director()->reset();
+    eng::AutoreleasePool::getInstance()->drain();
+    eng::HttpClient::destroyInstance();
+    PlayData::destructInstance();
+    eng::FileUtils::getInstance()->setSearchPaths(savedPaths);
+  }
+
+  static eng::Director* director() { return eng::Director::getInstance(); }
+  static void stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) director()->stepFrame();
+  }
+
+  ResultLayer* open(int score, bool cleared) {
+    PlayData::getInstance()->setScore(score);
+    PlayData::getInstance()->setStageClear(cleared);
+    ResultLayer* layer = ResultLayer::create();
+    if (layer) scene->addChild(layer, 10);
+    return layer;
+  }
+  void tap(eng::Vec2 point) {
+    auto* input = director()->getInputDispatcher();
+    input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{1, point}});
+    input->dispatchTouches(eng::InputDispatcher::Phase::Ended, {{1, point}});
+  }
+  eng::Vec2 continuePoint(ResultLayer* layer) {
+    eng::Node* menu = nullptr;
+    for (eng::Node* child : layer->getChildren()) {
+      if (child->getChildByName(ResultLayer::CONTINUE_NAME)) menu = child;
+    }
+    EXPECT_NE(menu, nullptr);
+    eng::Node* button = menu ? menu->getChildByName(ResultLayer::CONTINUE_NAME) : nullptr;
+    return button ? button->getParent()->convertToWorldSpace(button->getPosition())
+                  : eng::Vec2(0, 0);
+  }
+
+  TempSaveData save;
+  std::vector<std::string> savedPaths;
+  eng::FakeHttpTransport* transport = nullptr;
+  GameData* data = nullptr;
+  eng::Scene* scene = nullptr;
+};
+
+TEST_F(ResultScreen, SavesPostsAndEndsTheRunAtCreation) {
+  data->setStage(Util::STAGE_2);
+  ResultLayer* layer = open(1200, false);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->getScore(), 1200);
+  EXPECT_EQ(data->getExp(), 1201);
+  EXPECT_EQ(data->getLevel(), 2);
+  // The run record was ended: a fresh one starts empty.
+  EXPECT_EQ(PlayData::getInstance()->getScore(), 0);
+  ASSERT_EQ(transport->getRequests().size(), 1u);
+  EXPECT_NE(transport->getRequests()[0].body.find("&stage=2&dif=0&score=1200&"), std::string::npos);
+  // Level 2 with an empty second slot: the new attack and its dialog.
+  EXPECT_EQ(layer->getMessages(), std::vector<std::string>{"ナルハが新しい攻撃を習得しました！"});
+  EXPECT_NE(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
+  EXPECT_NE(layer->getBackWindow()->getChildByName(ResultLayer::HIGH_SCORE_MARK), nullptr);
+}
+
+TEST_F(ResultScreen, NoHighScoreMarkAndNoDialogForAnOrdinaryRun) {
+  data->setHighScore(Util::STAGE_0, Util::DIFFICULT_EASY, 5000);
+  ResultLayer* layer = open(100, false);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->getBackWindow()->getChildByName(ResultLayer::HIGH_SCORE_MARK), nullptr);
+  EXPECT_EQ(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
+}
+
+TEST_F(ResultScreen, TopLevelCharacterStopsCountingOnTheFirstGaugeFrame) {
+  data->growPlayer(Util::PLAYER_NAR, 80000);
+  data->setBullets({Util::BULLET_TYPE(0), Util::BULLET_TYPE(1), Util::BULLET_TYPE(7)});
+  data->growSupportHeart(100);
+  ResultLayer* layer = open(0, false);
+  ASSERT_NE(layer, nullptr);
+  stepFrames(kFadeFrames - 5);
+  EXPECT_EQ(layer->getShownExp(), 80000);
+  // One frame after the fade the count has started and stopped again.
+  stepFrames(6);
+  EXPECT_FALSE(layer->isCounting());
+  EXPECT_EQ(layer->getShownExp(), 80000);
+  EXPECT_EQ(layer->getShownLevel(), 10);
+  ASSERT_NE(layer->getExpBar(), nullptr);
+  EXPECT_LE(layer->getExpBar()->getPercentage(), 0.0f);
+  ASSERT_NE(layer->getExpNumber(), nullptr);
+  EXPECT_EQ(layer->getExpNumber()->getNum(), 80000);
+}
+
+TEST_F(ResultScreen, SupportGaugeCountsFromThirtyToThirtyFive) {
+  data->growSupportHeart(30);  // nar with eri
+  ASSERT_EQ(data->getSupPercent(), 30);
+  ResultLayer* layer = open(500, false);
+  ASSERT_NE(layer, nullptr);
+  stepFrames(kFadeFrames - 5);
+  ASSERT_FLOAT_EQ(layer->getShownSupport(), 30.0f);
+  int changes = 0;
+  float last = layer->getShownSupport();
+  for (int i = 0; i < 200; ++i) {
+    stepFrames(1);
+    if (layer->getShownSupport() != last) ++changes;
+    last = layer->getShownSupport();
+  }
+  EXPECT_TRUE(changes == 100 || changes == 101) << changes;
+  EXPECT_FLOAT_EQ(layer->getShownSupport(), 35.0f);
+  ASSERT_NE(layer->getSupportNumber(), nullptr);
+  EXPECT_EQ(layer->getSupportNumber()->getNum(), 35);
+  EXPECT_FLOAT_EQ(layer->getSupportBar()->getPercentage(), 35.0f);
+}
+
+TEST_F(ResultScreen, LevelsPopOnlyWhenReached) {
+  struct Case {
+    int score;
+    std::vector<int> levels;  // the level numbers shown, in order
+    bool mark;
+  };
+  const Case cases[] = {
+      {798, {1}, false},        // 799 stays below level 2's 800
+      {2500, {1, 2, 3}, true},  // two thresholds, the mark at the last
+  };
+  for (const auto& c : cases) {
+    TempSaveData fresh;
+    ResultLayer* layer = open(c.score, false);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getLevelNumber(), nullptr);
+    std::vector<int> shown = {layer->getLevelNumber()->getNum()};
+    for (int i = 0; i < 400; ++i) {
+      stepFrames(1);
+      if (layer->getLevelNumber()->getNum() != shown.back()) {
+        shown.push_back(layer->getLevelNumber()->getNum());
+      }
+    }
+    EXPECT_EQ(shown, c.levels) << c.score;
+    EXPECT_EQ(layer->getLevelNumber()->getChildByName(ResultLayer::LEVEL_UP_MARK) != nullptr,
+              c.mark)
+        << c.score;
+    EXPECT_EQ(layer->getShownExp(), c.score + 1);
+    layer->removeFromParent();
+  }
+}
+
+TEST_F(ResultScreen, TheFirstTouchClosesTheDialogTheNextLeaves) {
+  ResultLayer* layer = open(900, false);  // level 2: the new attack message
+  ASSERT_NE(layer, nullptr);
+  ASSERT_NE(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
+  const eng::Vec2 button = continuePoint(layer);
+  tap(button);
+  stepFrames(1);
+  EXPECT_EQ(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
+  EXPECT_EQ(director()->getRunningScene(), scene);
+  tap(button);
+  stepFrames(2);
+  EXPECT_NE(director()->getRunningScene(), scene);
+}
+
+TEST_F(ResultScreen, ContinueLeavesAtOnceWithoutMessages) {
+  data->growPlayer(Util::PLAYER_NAR, 100);  // stays level 1: no message
+  ResultLayer* layer = open(10, false);
+  ASSERT_NE(layer, nullptr);
+  ASSERT_EQ(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
+  tap(continuePoint(layer));
+  stepFrames(2);
+  EXPECT_NE(director()->getRunningScene(), scene);
+}
+
+}  // namespace
