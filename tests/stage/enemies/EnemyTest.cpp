@@ -412,7 +412,9 @@ TEST_F(EnemyTest, RammerHurtsOnEveryFrameOfContactAndIsPushedBack) {
     enemy->exe();
     // Pushed up by 29 on top of its velocity (the push of 30 shrank to 29 after the ram).
     EXPECT_GT(enemy->getPos().y, afterRam.y + 20.0f) << "difficulty " << d;
-    if (d == Util::DIFFICULT_NORMAL) EXPECT_EQ(enemy->getPos().x, afterRam.x);
+    if (d == Util::DIFFICULT_NORMAL) {
+      EXPECT_EQ(enemy->getPos().x, afterRam.x);
+    }
   }
 }
 
