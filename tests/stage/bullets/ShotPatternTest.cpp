@@ -80,6 +80,22 @@ TEST_F(ShotPatternTest, IntervalTenFirstFiresOnFrameTwenty) {
   EXPECT_EQ(firstFrame, 20);
 }
 
+TEST(MainCharacterShots, FirstVolleyOfTheDefaultShotOnFrameTwenty) {
+  // Character 0 holds its first shot (7001, interval 10) in slot 0 by default.
+  StageTestbed bed;
+  StageScene* scene = bed.scene();
+  scene->getPlayer()->setTouching(true);
+  int firstFrame = 0;
+  for (int frame = 1; frame <= 40 && firstFrame == 0; ++frame) {
+    scene->update(1.0f / 60.0f);
+    if (!scene->getMineBullets().empty()) firstFrame = frame;
+  }
+  EXPECT_EQ(firstFrame, 20);
+  const StageScene::ObjectList shots = scene->getMineBullets();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(hvtest::pictureOf(dynamic_cast<Bullet*>(shots.at(0))->getSprite()), "7001.png");
+}
+
 TEST_F(ShotPatternTest, PowerAndIntervalByLevel) {
   struct Case {
     int code;

@@ -168,3 +168,17 @@ TEST(SupPlayer, CharacterThreeWithThePassiveValueIsPoweredUp) {
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0]->getPower(), 38);
 }
+
+TEST(SupPlayer, HeartButtonCallsItInAndTheStageFliesIt) {
+  StageTestbed bed;
+  StageScene* scene = bed.scene();
+  SupPlayer* sup = supportOf(bed);
+  const eng::Vec2 corner = sup->getStartPosition();
+  scene->addHeartPoint(FULL);
+  scene->pressHeartButton(nullptr);
+  EXPECT_EQ(sup->getPhase(), SupPlayer::ARRIVING);
+  for (int frame = 0; frame < 78; ++frame) scene->update(1.0f / 60.0f);
+  EXPECT_EQ(sup->getTick(), 39);
+  EXPECT_NEAR(sup->getPosition().x - corner.x, -327.6f, 0.1f);
+  EXPECT_NEAR(sup->getPosition().y - corner.y, 312.9f, 0.1f);
+}
