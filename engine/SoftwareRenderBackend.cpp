@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -16,6 +17,8 @@ namespace eng {
 namespace {
 
 constexpr int SUBPIXEL = 256;  // vertex positions snap to 1/256 pixel
+// Far beyond any frame, and small enough that edge functions cannot overflow.
+constexpr float MAX_COORDINATE = 1.0e6f;
 
 struct FixedPoint {
   int64_t x, y;
@@ -124,18 +127,23 @@ void SoftwareRenderBackend::setClip(const PixelRect* rect) {
   clip = PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void SoftwareRenderBackend::drawTriangles(Texture* texture, const Vertex* vertices,
+void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const Vertex* vertices,
                                           int vertexCount) {
   if (!anyDrawn || texture != lastTexture) ++batchCount;
   anyDrawn = true;
   lastTexture = texture;
   if (clip.w <= 0 || clip.h <= 0) return;
   for (int i = 0; i + 2 < vertexCount; i += 3)
-    fillTriangle(texture, vertices[i], vertices[i + 1], vertices[i + 2]);
+    fillTriangle(texture, nearest, vertices[i], vertices[i + 1], vertices[i + 2]);
 }
 
-void SoftwareRenderBackend::fillTriangle(const Texture* texture, const Vertex& va, const Vertex& vb,
-                                         const Vertex& vc) {
+void SoftwareRenderBackend::fillTriangle(const Texture* texture, bool nearest, const Vertex& va,
+                                         const Vertex& vb, const Vertex& vc) {
+  // A node sent far away or to NaN by a faulty computation is simply not drawn.
+  for (const Vertex* corner : {&va, &vb, &vc}) {
+    if (!(std::fabs(corner->x) <= MAX_COORDINATE) || !(std::fabs(corner->y) <= MAX_COORDINATE))
+      return;
+  }
   const Vertex* v[3] = {&va, &vb, &vc};
   FixedPoint p[3] = {snap(va), snap(vb), snap(vc)};
   int64_t area = edge(p[0], p[1], p[2]);
@@ -182,7 +190,6 @@ void SoftwareRenderBackend::fillTriangle(const Texture* texture, const Vertex& v
 
   const Color4B color = v[0]->color;
   const SDL_Surface* tex = texture ? texture->getSurface() : nullptr;
-  const bool nearest = texture && texture->getFilter() == TextureFilter::Nearest;
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   const int pitch = surface->pitch;
   const bool plain = color == Color4B::WHITE;

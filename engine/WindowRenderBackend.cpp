@@ -9,12 +9,18 @@
 
 namespace eng {
 
-std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(const std::string& title,
-                                                                 int width, int height) {
+std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(
+    const std::string& title, int width, int height, const ContextAttributes& attributes) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logAt(LogLevel::Warning, "engine", "no display: %s", SDL_GetError());
     return nullptr;
   }
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
   // A portrait frame taller than the desktop is shrunk to fit, keeping its shape. Window
   // coordinates equal frame pixels (no high-DPI doubling), so touches map one to one.
   SDL_Rect usable;

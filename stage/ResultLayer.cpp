@@ -106,6 +106,8 @@ void ResultLayer::createUI() {
   addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 127)), 0);
 
   window = eng::Sprite::create("result_window.png");
+  if (!window) window = eng::Sprite::create();
+  if (!window) return;
   window->setPosition(ViewPoint::center(0, 0));
   window->setCascadeOpacityEnabled(true);
   addChild(window, 0);
@@ -178,6 +180,7 @@ eng::ProgressBar* ResultLayer::createBar(float x, float y, float percent) {
 }
 
 void ResultLayer::animExpGauge() {
+  if (!window) return;
   window->setCascadeOpacityEnabled(true);
   window->setOpacity(0);
   window->runAction(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "EngineFixture.h"
@@ -52,9 +53,7 @@ class Render : public hvtest::EngineTest {
     p[1] = SDL_MapRGBA(s->format, 0, 255, 0, 255);
     p[pitch] = SDL_MapRGBA(s->format, 0, 0, 255, 255);
     p[pitch + 1] = SDL_MapRGBA(s->format, 255, 255, 255, 255);
-    eng::Texture* t = eng::Texture::createFromSurface(s);
-    t->setFilter(eng::TextureFilter::Nearest);
-    return t;
+    return eng::Texture::createFromSurface(s);
   }
 
   hvtest::TempDir dir;
@@ -137,7 +136,8 @@ TEST_F(Render, SceneToPngWithTintLabelClipAndBar) {
   SDL_FreeSurface(png);
 }
 
-// Texture orientation through the affine mapping, nearest-neighbour at scale 10.
+// Texture orientation through the affine mapping; at scale 20 the automatic filter samples
+// nearest-neighbour, so the cells stay sharp.
 TEST_F(Render, TexturedQuadsFollowScaleRotationAndFlip) {
   struct Case {
     const char* name;
@@ -314,6 +314,69 @@ TEST_F(Render, LabelOpacityFadesTheText) {
   label->setOpacity(0);
   draw();
   EXPECT_EQ(brightest(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Render, FilterFollowsMagnificationUnlessFixed) {
+  struct Case {
+    const char* name;
+    eng::TextureFilter filter;
+    float scale;
+    bool sharp;
+  } cases[] = {
+      {"auto, magnified", eng::TextureFilter::Auto, 8, true},
+      {"auto, slightly enlarged", eng::TextureFilter::Auto, 1.5f, false},
+      {"linear, magnified", eng::TextureFilter::Linear, 8, false},
+      {"nearest, slightly enlarged", eng::TextureFilter::Nearest, 1.5f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene->removeAllChildren();
+    eng::Texture* t = quadrants();
+    t->setFilter(c.filter);
+    Sprite* s = Sprite::createWithTexture(t);
+    s->setScale(c.scale);
+    s->setPosition(50, 50);
+    scene->addChild(s);
+    draw();
+    // Sharp sampling shows only the four cell colours; smooth sampling mixes them.
+    bool onlyCellColours = true;
+    for (int y = 40; y < 60; ++y) {
+      for (int x = 40; x < 60; ++x) {
+        Color4B p = at(x + 0.5f, y + 0.5f);
+        bool pure =
+            (p.r == 0 || p.r == 255) && (p.g == 0 || p.g == 255) && (p.b == 0 || p.b == 255);
+        onlyCellColours = onlyCellColours && pure;
+      }
+    }
+    EXPECT_EQ(onlyCellColours, c.sharp);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Render, FaultyGeometryDrawsNothingAndNeverCrashes) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (eng::Vec2 position : {eng::Vec2(nan, 10), eng::Vec2(inf, -inf), eng::Vec2(1e20f, 5)}) {
+    scene->removeAllChildren();
+    Sprite* s = Sprite::createWithTexture(solid(10, 10));
+    s->setPosition(position);
+    scene->addChild(s);
+    Sprite* huge = Sprite::createWithTexture(solid(4, 4));
+    huge->setScale(1e12f);
+    scene->addChild(huge);
+    auto* clip = eng::ClippingRectangleNode::create(eng::Rect(0, 0, nan, 1e30f));
+    clip->addChild(Sprite::createWithTexture(solid(4, 4)));
+    scene->addChild(clip);
+    draw();
+    EXPECT_EQ(at(50, 50), Color4B(0, 0, 0, 255));
+  }
 }
 
 }  // namespace

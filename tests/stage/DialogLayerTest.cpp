@@ -69,7 +69,10 @@ TEST_F(DialogLayerTest, AnyTouchClosesItAndGoesNoFurther) {
   input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{1, eng::Vec2(5, 5)}});
   input->dispatchTouches(eng::InputDispatcher::Phase::Ended, {{1, eng::Vec2(5, 5)}});
   EXPECT_EQ(reached, 0);
-  EXPECT_EQ(dialog->getParent(), nullptr);
+  // The scene held the dialog's last reference: it is gone, not just hidden.
+  for (eng::Node* child : scene->getChildren()) {
+    EXPECT_EQ(dynamic_cast<DialogLayer*>(child), nullptr);
+  }
   director()->stepFrame();
   input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{2, eng::Vec2(5, 5)}});
   EXPECT_EQ(reached, 1);
