@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "EngineFixture.h"
@@ -86,6 +87,12 @@ TEST_F(LabelTest, HostileTextNeverCrashes) {
   }
   label->setWidth(50);
   EXPECT_LT(label->getContentSize().height, 60000);
+  label->setString("big");
+  label->setWidth(0);
+  label->setSystemFontSize(1e9f);  // held to a size a screen can show
+  EXPECT_LT(label->getContentSize().height, 600);
+  label->setSystemFontSize(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(label->getTexture(), nullptr);
   label->setSystemFontSize(0);  // no font at size 0: empty, not a crash
   EXPECT_EQ(label->getTexture(), nullptr);
 }
