@@ -8,10 +8,12 @@
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/KeyCode.h"
+#include "engine/NullAudio.h"
 #include "engine/ResolutionPolicy.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
 #include "ranking/NetworkData.h"
@@ -52,6 +54,12 @@ void RankingUiFixture::SetUp() {
   director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
   director->getInputDispatcher()->reset();
   ViewPoint::getInstance()->reload();
+
+  auto backend = std::make_unique<eng::NullAudio>();
+  audio = backend.get();
+  eng::Audio::setInstance(std::move(backend));
+  BgmPlayer::getInstance().setSoundOn(true);
+  audio->clearCalls();
 
   auto fake = std::make_unique<eng::FakeHttpTransport>();
   transport = fake.get();
@@ -156,4 +164,20 @@ void RankingUiFixture::answerOldest(const std::string& body) {
 
 size_t RankingUiFixture::waitingRequests() const {
   return transport->getWaitingCount();
+}
+
+std::vector<std::string> RankingUiFixture::effectsPlayed() const {
+  std::vector<std::string> files;
+  for (const std::string& file : audio->getEffectsPlayed()) {
+    files.push_back(std::filesystem::path(file).filename().string());
+  }
+  return files;
+}
+
+std::vector<std::string> RankingUiFixture::musicPlayed() const {
+  std::vector<std::string> files;
+  for (const eng::AudioCall& call : audio->getCalls("playBackgroundMusic")) {
+    files.push_back(std::filesystem::path(call.file).filename().string());
+  }
+  return files;
 }

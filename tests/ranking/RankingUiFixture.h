@@ -13,6 +13,7 @@
 namespace eng {
 class EditBox;
 class FakeHttpTransport;
+class NullAudio;
 class Node;
 class Scene;
 }  // namespace eng
@@ -48,7 +49,12 @@ class RankingUiFixture : public ::testing::Test {
   void answerOldest(const std::string& body);
   size_t waitingRequests() const;
 
+  // Names of the effects played / the music started since the test began.
+  std::vector<std::string> effectsPlayed() const;
+  std::vector<std::string> musicPlayed() const;
+
   eng::FakeHttpTransport* transport = nullptr;
+  eng::NullAudio* audio = nullptr;
   std::filesystem::path root;
 
  private:
