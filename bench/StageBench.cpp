@@ -27,6 +27,7 @@ namespace {
 constexpr int PLAYER_BULLETS = 200;
 constexpr int ENEMIES = 10;
 constexpr float FRAME = 1.0f / 60.0f;
+constexpr int RENEW_EVERY = 1000;
 
 // An enemy that stands still and refuses every hit, so the player bullets stay in play.
 class BenchEnemy : public StageObject {
@@ -73,9 +74,16 @@ class BusyStage {
     if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
   }
 
-  bool thinnedOut() const {
-    return stage->getEnemyBullets().size() < static_cast<size_t>(target) * 9 / 10 ||
-           stage->getMineBullets().size() < PLAYER_BULLETS * 9 / 10;
+  // Still bullets live 1200 frames; the lists are renewed well before that, off the clock.
+  bool dueForRenewal() { return ++frames % RENEW_EVERY == 0; }
+
+  void renew() {
+    for (const StageScene::ObjectList& list : {stage->getEnemyBullets(), stage->getMineBullets()}) {
+      for (size_t i = 0; i < list.size(); ++i) list.at(i)->removeFromParent();
+    }
+    stage->setEnemyBullets(StageScene::ObjectList{});
+    stage->setMineBullets(StageScene::ObjectList{});
+    refill();
   }
 
   // Tops both lists up with still bullets spread over the play window above the main
@@ -125,6 +133,7 @@ class BusyStage {
   }
 
   int target;
+  int frames = 0;
   std::string dataDir;
   std::unique_ptr<eng::Renderer> renderer;
   eng::RefPtr<eng::Scene> holder;
@@ -134,9 +143,9 @@ class BusyStage {
 void BM_StageStepSimulation(benchmark::State& state) {
   BusyStage busy(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    if (busy.thinnedOut()) {
+    if (busy.dueForRenewal()) {
       state.PauseTiming();
-      busy.refill();
+      busy.renew();
       state.ResumeTiming();
     }
     busy.step();

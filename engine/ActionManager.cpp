@@ -80,8 +80,8 @@ void ActionManager::detachTarget(Node* target) {
   if (target->actionSlot < 0) return;
   targets[static_cast<size_t>(target->actionSlot)] = nullptr;
   target->actionSlot = -1;
+  // Gathered at the next action step: removing many nodes one by one stays linear.
   needsCompaction = true;
-  if (!updating) compact();
 }
 
 void ActionManager::compact() {
@@ -98,6 +98,7 @@ void ActionManager::compact() {
 }
 
 void ActionManager::update(float dt) {
+  compact();
   ++stepSerial;
   updating = true;
   std::vector<RefPtr<Action>> snapshot;

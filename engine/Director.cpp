@@ -55,7 +55,7 @@ bool Director::createWindow(const std::string& title, const Size& size) {
   windowTitle = title;
   if (!headless) {
     std::unique_ptr<WindowRenderBackend> backend = WindowRenderBackend::create(
-        title, static_cast<int>(size.width), static_cast<int>(size.height));
+        title, static_cast<int>(size.width), static_cast<int>(size.height), contextAttributes);
     if (backend) {
       frameSize = backend->getPixelSize();
       renderer = std::make_unique<Renderer>(std::move(backend));

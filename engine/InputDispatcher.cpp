@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/Director.h"
@@ -20,22 +21,6 @@
 namespace eng {
 
 namespace {
-
-// Front-to-back rank of every node of the tree: a node's children with z >= 0 are drawn after
-// it and so come before it, the last drawn first; children with z < 0 come after it.
-void rankFrontToBack(Node* node, std::unordered_map<Node*, int>& rank) {
-  std::vector<Node*> kids;
-  for (Node* child : node->getChildren()) kids.push_back(child);
-  std::stable_sort(kids.begin(), kids.end(),
-                   [](Node* a, Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if ((*it)->getLocalZOrder() >= 0) rankFrontToBack(*it, rank);
-  }
-  rank.emplace(node, static_cast<int>(rank.size()));
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if ((*it)->getLocalZOrder() < 0) rankFrontToBack(*it, rank);
-  }
-}
 
 // Depth counter that survives early returns.
 class DepthGuard {
@@ -139,8 +124,11 @@ std::vector<RefPtr<EventListener>> InputDispatcher::orderedListeners(bool touch)
   std::vector<RefPtr<EventListener>> out;
   Node* scene = Director::getInstance()->getRunningScene();
   if (!scene) return out;
+  // Front-to-back rank: the reverse of drawing order, so a child with z >= 0 (drawn after its
+  // parent) comes before it and one with z < 0 after it.
   std::unordered_map<Node*, int> rank;
-  rankFrontToBack(scene, rank);
+  int drawn = 0;
+  scene->walkInDrawOrder([&rank, &drawn](Node* node) { rank[node] = -(drawn++); });
   for (auto& l : listeners_) {
     bool isTouch = l->getKind() != EventListener::Kind::Key;
     Node* target = l->getTarget();
@@ -335,7 +323,9 @@ void InputDispatcher::handleSdlEvent(const SDL_Event& event) {
   desktop_->handleEvent(event, *this);
 }
 
-uint64_t InputDispatcher::getFrame() const { return Director::getInstance()->getFrameCount(); }
+uint64_t InputDispatcher::getFrame() const {
+  return Director::getInstance()->getFrameCount();
+}
 
 void InputDispatcher::processFrame() {
   const uint64_t frame = getFrame();

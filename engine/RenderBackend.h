@@ -32,8 +32,10 @@ class RenderBackend {
   // Framebuffer size in pixels.
   virtual Size getPixelSize() const = 0;
   virtual void beginFrame(const Color4B& clearColor) = 0;
-  // Triangles as vertex triples; a null texture draws the vertex colours alone.
-  virtual void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount) = 0;
+  // Triangles as vertex triples, sampled nearest-neighbour or not; a null texture draws the
+  // vertex colours alone (the first vertex's colour for each triangle).
+  virtual void drawTriangles(Texture* texture, bool nearest, const Vertex* vertices,
+                             int vertexCount) = 0;
   // Restricts drawing to the rectangle; nullptr lifts the restriction.
   virtual void setClip(const PixelRect* rect) = 0;
   // Flushes what is batched; the finished frame can then be read or saved.

@@ -47,7 +47,19 @@ void Renderer::drawQuad(Texture* texture, const Rect& texRect, const Rect& quad,
       {bl.x, bl.y, color, u0, v1}, {br.x, br.y, color, u1, v1}, {tl.x, tl.y, color, u0, v0},
       {br.x, br.y, color, u1, v1}, {tr.x, tr.y, color, u1, v0}, {tl.x, tl.y, color, u0, v0},
   };
-  backend->drawTriangles(texture, v, 6);
+  bool nearest = false;
+  if (texture) {
+    TextureFilter filter = texture->getFilter();
+    if (filter == TextureFilter::Auto) {
+      // Magnification: frame pixels per texel along both edges of the quad.
+      float texW = std::fabs(texRect.size.width), texH = std::fabs(texRect.size.height);
+      float across = (br - bl).length(), up = (tl - bl).length();
+      nearest = texW > 0 && texH > 0 && across >= 2 * texW && up >= 2 * texH;
+    } else {
+      nearest = filter == TextureFilter::Nearest;
+    }
+  }
+  backend->drawTriangles(texture, nearest, v, 6);
 }
 
 void Renderer::drawSolidRect(const Rect& quad, const AffineTransform& toWorld,

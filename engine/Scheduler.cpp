@@ -54,13 +54,10 @@ void Scheduler::unscheduleUpdate(Node* target) {
   if (!target) return;
   target->updateScheduled = false;
   if (target->updateSlot < 0) return;
+  // Slots are gathered at the next update phase, so mass removals stay linear.
   updateTargets[static_cast<size_t>(target->updateSlot)] = nullptr;
   target->updateSlot = -1;
   updatesDirty = true;
-  if (!runningUpdates) {
-    compactList(updateTargets, [](Node* n) -> long& { return n->updateSlot; });
-    updatesDirty = false;
-  }
 }
 
 void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback,
@@ -104,7 +101,7 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
   if (list.empty() && target->scheduleSlot >= 0) {
     scheduleTargets[static_cast<size_t>(target->scheduleSlot)] = nullptr;
     target->scheduleSlot = -1;
-    compactList(scheduleTargets, [](Node* n) -> long& { return n->scheduleSlot; });
+    schedulesDirty = true;
   }
 }
 
@@ -120,10 +117,6 @@ void Scheduler::unscheduleAll(Node* target) {
     scheduleTargets[static_cast<size_t>(target->scheduleSlot)] = nullptr;
     target->scheduleSlot = -1;
     schedulesDirty = true;
-    if (!runningSchedules) {
-      compactList(scheduleTargets, [](Node* n) -> long& { return n->scheduleSlot; });
-      schedulesDirty = false;
-    }
   }
 }
 
@@ -132,6 +125,10 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
 }
 
 void Scheduler::runUpdates(float dt) {
+  if (updatesDirty) {
+    compactList(updateTargets, [](Node* n) -> long& { return n->updateSlot; });
+    updatesDirty = false;
+  }
   ++updateSerial;
   runningUpdates = true;
   const size_t count = updateTargets.size();
@@ -150,6 +147,7 @@ void Scheduler::runUpdates(float dt) {
 }
 
 void Scheduler::runSchedules(float dt) {
+  if (schedulesDirty) sweepSchedules();
   ++scheduleSerial;
   runningSchedules = true;
   const size_t count = scheduleTargets.size();
@@ -179,21 +177,23 @@ void Scheduler::runSchedules(float dt) {
     }
   }
   runningSchedules = false;
-  if (schedulesDirty) {
-    for (Node*& node : scheduleTargets) {
-      if (!node) continue;
-      auto& list = node->schedules;
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [](const Node::ScheduleEntry& e) { return e.cancelled; }),
-                 list.end());
-      if (list.empty()) {
-        node->scheduleSlot = -1;
-        node = nullptr;
-      }
+  if (schedulesDirty) sweepSchedules();
+}
+
+void Scheduler::sweepSchedules() {
+  for (Node*& node : scheduleTargets) {
+    if (!node) continue;
+    auto& list = node->schedules;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const Node::ScheduleEntry& e) { return e.cancelled; }),
+               list.end());
+    if (list.empty()) {
+      node->scheduleSlot = -1;
+      node = nullptr;
     }
-    compactList(scheduleTargets, [](Node* n) -> long& { return n->scheduleSlot; });
-    schedulesDirty = false;
   }
+  compactList(scheduleTargets, [](Node* n) -> long& { return n->scheduleSlot; });
+  schedulesDirty = false;
 }
 
 }  // namespace eng

@@ -34,6 +34,9 @@ class Scheduler {
   void runSchedules(float dt);
 
  private:
+  // Drops cancelled schedules and nodes left without any.
+  void sweepSchedules();
+
   std::vector<Node*> updateTargets;
   std::vector<Node*> scheduleTargets;
   uint64_t updateSerial = 0;

@@ -74,6 +74,9 @@ void SdlInputSource::handleEvent(const SDL_Event& event, InputDispatcher& dispat
     case SDL_WINDOWEVENT:
       handleWindowEvent(event.window, dispatcher);
       return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      cancelAll(dispatcher);
+      return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       handleKey(event.key, dispatcher);
@@ -110,7 +113,10 @@ void SdlInputSource::handleWindowEvent(const SDL_WindowEvent& event, InputDispat
     default:
       break;
   }
-  if (!lost) return;
+  if (lost) cancelAll(dispatcher);
+}
+
+void SdlInputSource::cancelAll(InputDispatcher& dispatcher) {
   mouseDown_ = false;
   fingers_.clear();
   InputEvent cancel;

@@ -6,7 +6,8 @@
 
 // Turns SDL desktop events into raw input for the dispatcher: the left mouse button is touch 0,
 // touch-screen fingers are touches of their own (ids from 1), Escape and the back buttons are
-// the back key, and focus loss or a lost mouse grab cancels every open touch.
+// the back key, and focus loss, a lost mouse grab or going to the background cancels every
+// open touch.
 namespace eng {
 
 class InputDispatcher;
@@ -19,6 +20,7 @@ class SdlInputSource {
   int fingerId(SDL_FingerID finger, bool allocate);
   void handleWindowEvent(const SDL_WindowEvent& event, InputDispatcher& dispatcher);
   void handleKey(const SDL_KeyboardEvent& event, InputDispatcher& dispatcher);
+  void cancelAll(InputDispatcher& dispatcher);
 
   bool mouseDown_ = false;
   std::map<SDL_FingerID, int> fingers_;

@@ -43,11 +43,13 @@ void SdlRenderBackend::beginFrame(const Color4B& clearColor) {
   SDL_RenderClear(renderer);
 }
 
-void SdlRenderBackend::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount) {
+void SdlRenderBackend::drawTriangles(Texture* texture, bool nearest, const Vertex* vertices,
+                                     int vertexCount) {
   if (!renderer || clipEmpty || vertexCount <= 0) return;
-  if (texture != batchTexture) {
+  if (texture != batchTexture || (texture && nearest != batchNearest)) {
     flush();
     batchTexture = texture;
+    batchNearest = nearest;
   }
   batch.insert(batch.end(), vertices, vertices + vertexCount);
 }
@@ -71,6 +73,8 @@ void SdlRenderBackend::flush() {
     return;
   }
   SDL_Texture* native = batchTexture ? nativeTexture(batchTexture) : nullptr;
+  if (native)
+    SDL_SetTextureScaleMode(native, batchNearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (!batchTexture || native) {
     SDL_RenderGeometry(renderer, native, reinterpret_cast<const SDL_Vertex*>(batch.data()),
                        static_cast<int>(batch.size()), nullptr, 0);
@@ -91,9 +95,6 @@ SDL_Texture* SdlRenderBackend::nativeTexture(Texture* texture) {
   if (it != uploaded.end()) {
     // A texture that died and whose address was reused by a new one gets a fresh upload.
     if (it->second.owner.get() == texture) {
-      SDL_SetTextureScaleMode(it->second.native, texture->getFilter() == TextureFilter::Nearest
-                                                     ? SDL_ScaleModeNearest
-                                                     : SDL_ScaleModeLinear);
       return it->second.native;
     }
     if (it->second.native) SDL_DestroyTexture(it->second.native);
@@ -107,9 +108,6 @@ SDL_Texture* SdlRenderBackend::nativeTexture(Texture* texture) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(native, texture->getFilter() == TextureFilter::Nearest
-                                      ? SDL_ScaleModeNearest
-                                      : SDL_ScaleModeLinear);
   uploaded[texture] = Uploaded{WeakRef<Texture>(texture), native};
   return native;
 }

@@ -20,7 +20,8 @@ class SdlRenderBackend : public RenderBackend {
   ~SdlRenderBackend() override;
 
   void beginFrame(const Color4B& clearColor) override;
-  void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount) override;
+  void drawTriangles(Texture* texture, bool nearest, const Vertex* vertices,
+                     int vertexCount) override;
   void setClip(const PixelRect* rect) override;
   int getLastBatchCount() const override { return lastBatchCount; }
   // Number of textures with a renderer copy.
@@ -48,6 +49,7 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Renderer* renderer = nullptr;
   std::vector<Vertex> batch;
   Texture* batchTexture = nullptr;
+  bool batchNearest = false;
   bool clipEmpty = false;
   int batchCount = 0;
   int lastBatchCount = 0;

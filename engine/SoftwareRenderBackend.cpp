@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -37,30 +38,27 @@ bool isTopLeft(const FixedPoint& a, const FixedPoint& b) {
   return (dy == 0 && dx > 0) || dy < 0;
 }
 
-struct Texel {
-  int r, g, b, a;
-};
-
-Texel sampleLinear(const SDL_Surface* s, float u, float v) {
-  float fx = u * s->w - 0.5f, fy = v * s->h - 0.5f;
-  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-  float tx = fx - x0, ty = fy - y0;
-  auto at = [s](int x, int y) {
-    x = std::clamp(x, 0, s->w - 1);
-    y = std::clamp(y, 0, s->h - 1);
-    return static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+// Bilinear sample at texel position (fx, fy) in 16.16 fixed point, texel centres at .5.
+uint32_t sampleLinear(const uint8_t* pixels, int pitch, int w, int h, int64_t fx, int64_t fy) {
+  fx -= 32768;
+  fy -= 32768;
+  int x0 = static_cast<int>(fx >> 16), y0 = static_cast<int>(fy >> 16);
+  uint32_t wx = static_cast<uint32_t>((fx >> 8) & 255), wy = static_cast<uint32_t>((fy >> 8) & 255);
+  int x1 = std::clamp(x0 + 1, 0, w - 1), y1 = std::clamp(y0 + 1, 0, h - 1);
+  x0 = std::clamp(x0, 0, w - 1);
+  y0 = std::clamp(y0, 0, h - 1);
+  auto at = [&](int x, int y) {
+    uint32_t value;
+    std::memcpy(&value, pixels + y * pitch + x * 4, 4);
+    return value;
   };
-  const uint8_t* p00 = at(x0, y0);
-  const uint8_t* p10 = at(x0 + 1, y0);
-  const uint8_t* p01 = at(x0, y0 + 1);
-  const uint8_t* p11 = at(x0 + 1, y0 + 1);
-  int out[4];
-  for (int k = 0; k < 4; ++k) {
-    float top = p00[k] + (p10[k] - p00[k]) * tx;
-    float bottom = p01[k] + (p11[k] - p01[k]) * tx;
-    out[k] = static_cast<int>(std::lround(top + (bottom - top) * ty));
-  }
-  return {out[0], out[1], out[2], out[3]};
+  // Two channels at a time: bytes 0 and 2, then bytes 1 and 3.
+  auto lerp = [](uint32_t a, uint32_t b, uint32_t t) {
+    uint32_t lo = ((a & 0x00FF00FFu) * (256 - t) + (b & 0x00FF00FFu) * t) >> 8;
+    uint32_t hi = (((a >> 8) & 0x00FF00FFu) * (256 - t) + ((b >> 8) & 0x00FF00FFu) * t) >> 8;
+    return (lo & 0x00FF00FFu) | ((hi & 0x00FF00FFu) << 8);
+  };
+  return lerp(lerp(at(x0, y0), at(x1, y0), wx), lerp(at(x0, y1), at(x1, y1), wx), wy);
 }
 
 // Source over destination with straight alpha, as SDL_BLENDMODE_BLEND.
@@ -126,18 +124,18 @@ void SoftwareRenderBackend::setClip(const PixelRect* rect) {
   clip = PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void SoftwareRenderBackend::drawTriangles(Texture* texture, const Vertex* vertices,
+void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const Vertex* vertices,
                                           int vertexCount) {
   if (!anyDrawn || texture != lastTexture) ++batchCount;
   anyDrawn = true;
   lastTexture = texture;
   if (clip.w <= 0 || clip.h <= 0) return;
   for (int i = 0; i + 2 < vertexCount; i += 3)
-    fillTriangle(texture, vertices[i], vertices[i + 1], vertices[i + 2]);
+    fillTriangle(texture, nearest, vertices[i], vertices[i + 1], vertices[i + 2]);
 }
 
-void SoftwareRenderBackend::fillTriangle(const Texture* texture, const Vertex& va, const Vertex& vb,
-                                         const Vertex& vc) {
+void SoftwareRenderBackend::fillTriangle(const Texture* texture, bool nearest, const Vertex& va,
+                                         const Vertex& vb, const Vertex& vc) {
   const Vertex* v[3] = {&va, &vb, &vc};
   FixedPoint p[3] = {snap(va), snap(vb), snap(vc)};
   int64_t area = edge(p[0], p[1], p[2]);
@@ -184,12 +182,25 @@ void SoftwareRenderBackend::fillTriangle(const Texture* texture, const Vertex& v
 
   const Color4B color = v[0]->color;
   const SDL_Surface* tex = texture ? texture->getSurface() : nullptr;
-  const bool nearest = texture && texture->getFilter() == TextureFilter::Nearest;
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   const int pitch = surface->pitch;
   const bool plain = color == Color4B::WHITE;
   const int texW = tex ? tex->w : 0, texH = tex ? tex->h : 0, texPitch = tex ? tex->pitch : 0;
   const uint8_t* texPixels = tex ? static_cast<const uint8_t*>(tex->pixels) : nullptr;
+  // Texture steps per pixel in 16.16 texels.
+  const int64_t du = static_cast<int64_t>(std::llround(dudx * texW * 65536.0));
+  const int64_t dv = static_cast<int64_t>(std::llround(dvdx * texH * 65536.0));
+  // A picture drawn one texel per pixel on texel centres looks the same either way; the
+  // nearest sample is much cheaper there.
+  bool sampleNearest = nearest;
+  if (tex && !nearest) {
+    auto near = [](double value, double target) { return std::fabs(value - target) < 1e-4; };
+    double centreU = u0 * texW - 0.5;
+    double centreV = v0 * texH - 0.5;
+    sampleNearest = near(std::fabs(dudx * texW), 1) && near(dudy * texW, 0) &&
+                    near(dvdx * texH, 0) && near(std::fabs(dvdy * texH), 1) &&
+                    near(centreU, std::round(centreU)) && near(centreV, std::round(centreV));
+  }
   for (int y = y0; y <= y1; ++y) {
     // The run of covered pixels on this row: each edge bounds it on one side.
     int64_t first = x0, last = x1;
@@ -209,28 +220,29 @@ void SoftwareRenderBackend::fillTriangle(const Texture* texture, const Vertex& v
     }
     if (first <= last) {
       uint32_t* out = reinterpret_cast<uint32_t*>(pixels + y * pitch);
-      float u = static_cast<float>(u0 + dudx * static_cast<double>(first - x0));
-      float vv = static_cast<float>(v0 + dvdx * static_cast<double>(first - x0));
-      const float du = static_cast<float>(dudx), dv = static_cast<float>(dvdx);
-      for (int64_t x = first; x <= last; ++x, u += du, vv += dv) {
+      const double along = static_cast<double>(first - x0);
+      int64_t fu = static_cast<int64_t>(std::floor((u0 + dudx * along) * texW * 65536.0));
+      int64_t fv = static_cast<int64_t>(std::floor((v0 + dvdx * along) * texH * 65536.0));
+      for (int64_t x = first; x <= last; ++x, fu += du, fv += dv) {
         if (!tex) {
           blend(out[x], color.r, color.g, color.b, color.a);
           continue;
         }
-        Texel t;
-        if (nearest) {
-          int tx = std::clamp(static_cast<int>(u * texW), 0, texW - 1);
-          int ty = std::clamp(static_cast<int>(vv * texH), 0, texH - 1);
-          const uint8_t* q = texPixels + ty * texPitch + tx * 4;
-          t = {q[0], q[1], q[2], q[3]};
+        uint32_t texel;
+        if (sampleNearest) {
+          int tx = std::clamp(static_cast<int>(fu >> 16), 0, texW - 1);
+          int ty = std::clamp(static_cast<int>(fv >> 16), 0, texH - 1);
+          std::memcpy(&texel, texPixels + ty * texPitch + tx * 4, 4);
         } else {
-          t = sampleLinear(tex, u, vv);
+          texel = sampleLinear(texPixels, texPitch, texW, texH, fu, fv);
         }
+        // RGBA32 keeps bytes in the order r, g, b, a.
+        const uint8_t* t = reinterpret_cast<const uint8_t*>(&texel);
         if (plain) {
-          blend(out[x], t.r, t.g, t.b, t.a);
+          blend(out[x], t[0], t[1], t[2], t[3]);
         } else {
-          blend(out[x], t.r * color.r / 255, t.g * color.g / 255, t.b * color.b / 255,
-                t.a * color.a / 255);
+          blend(out[x], t[0] * color.r / 255, t[1] * color.g / 255, t[2] * color.b / 255,
+                t[3] * color.a / 255);
         }
       }
     }

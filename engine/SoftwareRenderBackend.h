@@ -1,8 +1,8 @@
 // The headless backend: rasterizes textured triangles itself into an offscreen ARGB surface on
 // the CPU (no display, no GPU) and saves any finished frame as a PNG. Exact and repeatable:
 // vertices snap to 1/256 pixel, a pixel is covered when its centre lies inside (shared edges
-// belong to one triangle only), textures are sampled nearest-neighbour or bilinear by their
-// filter, and colours blend as SDL's alpha blending does.
+// belong to one triangle only), textures are sampled nearest-neighbour or bilinear, and colours
+// blend as SDL's alpha blending does.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,8 @@ class SoftwareRenderBackend : public RenderBackend {
   const char* getName() const override { return "software"; }
   Size getPixelSize() const override;
   void beginFrame(const Color4B& clearColor) override;
-  void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount) override;
+  void drawTriangles(Texture* texture, bool nearest, const Vertex* vertices,
+                     int vertexCount) override;
   void setClip(const PixelRect* rect) override;
   void endFrame() override;
   bool saveFrame(const std::string& path) override;
@@ -33,7 +34,8 @@ class SoftwareRenderBackend : public RenderBackend {
 
  private:
   SoftwareRenderBackend() = default;
-  void fillTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
+  void fillTriangle(const Texture* texture, bool nearest, const Vertex& a, const Vertex& b,
+                    const Vertex& c);
 
   SDL_Surface* surface = nullptr;
   PixelRect clip{0, 0, 0, 0};

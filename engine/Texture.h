@@ -12,7 +12,9 @@ struct SDL_Surface;
 
 namespace eng {
 
-enum class TextureFilter { Linear, Nearest };
+// Auto: nearest-neighbour where the picture is drawn magnified two times or more (pixel art at
+// scale 4 stays crisp), linear elsewhere (text, pictures at their own size or smaller).
+enum class TextureFilter { Auto, Linear, Nearest };
 
 class Texture : public Ref {
  public:
@@ -30,7 +32,6 @@ class Texture : public Ref {
   Size getContentSize() const {
     return Size(static_cast<float>(width), static_cast<float>(height));
   }
-  // Nearest for pixel art drawn scaled up (stage actors at scale 4), linear for the rest.
   void setFilter(TextureFilter value) { filter = value; }
   TextureFilter getFilter() const { return filter; }
   const std::string& getPath() const { return path; }
@@ -46,7 +47,7 @@ class Texture : public Ref {
   SDL_Surface* surface = nullptr;
   int width = 0;
   int height = 0;
-  TextureFilter filter = TextureFilter::Linear;
+  TextureFilter filter = TextureFilter::Auto;
   std::string path;
 };
 

@@ -3,19 +3,39 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace eng {
 
-std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(const std::string& title,
-                                                                 int width, int height) {
+std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(
+    const std::string& title, int width, int height, const ContextAttributes& attributes) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logAt(LogLevel::Warning, "engine", "no display: %s", SDL_GetError());
     return nullptr;
   }
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+  // A portrait frame taller than the desktop is shrunk to fit, keeping its shape. Window
+  // coordinates equal frame pixels (no high-DPI doubling), so touches map one to one.
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+      (width > usable.w || height > usable.h)) {
+    double fit = std::min(0.95 * usable.w / width, 0.95 * usable.h / height);
+    int fittedW = std::max(1, static_cast<int>(width * fit));
+    int fittedH = std::max(1, static_cast<int>(height * fit));
+    logf("engine", "window of %d x %d shrunk to %d x %d to fit the display", width, height, fittedW,
+         fittedH);
+    width = fittedW;
+    height = fittedH;
+  }
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
   if (!window) {
     logAt(LogLevel::Warning, "engine", "window not created: %s", SDL_GetError());
     return nullptr;

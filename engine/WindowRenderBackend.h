@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ContextAttributes.h"
 #include "engine/SdlRenderBackend.h"
 
 struct SDL_Window;
@@ -14,8 +15,10 @@ namespace eng {
 class WindowRenderBackend : public SdlRenderBackend {
  public:
   // nullptr (and a log line) when no window can be opened (no display).
+  // The context attributes are asked of the drawing context before the window exists.
   static std::unique_ptr<WindowRenderBackend> create(const std::string& title, int width,
-                                                     int height);
+                                                     int height,
+                                                     const ContextAttributes& attributes);
   ~WindowRenderBackend() override;
 
   const char* getName() const override {

@@ -10,13 +10,13 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/ProgressBar.h"
 #include "engine/Ref.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "foundation/UtilHV.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/WidthVariableNumber.h"
+#include "menus/MenuScene.h"
 #include "ranking/NetworkData.h"
 #include "stage/DialogLayer.h"
 #include "stage/ResultExpGauge.h"
@@ -106,6 +106,8 @@ void ResultLayer::createUI() {
   addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 127)), 0);
 
   window = eng::Sprite::create("result_window.png");
+  if (!window) window = eng::Sprite::create();
+  if (!window) return;
   window->setPosition(ViewPoint::center(0, 0));
   window->setCascadeOpacityEnabled(true);
   addChild(window, 0);
@@ -178,6 +180,7 @@ eng::ProgressBar* ResultLayer::createBar(float x, float y, float percent) {
 }
 
 void ResultLayer::animExpGauge() {
+  if (!window) return;
   window->setCascadeOpacityEnabled(true);
   window->setOpacity(0);
   window->runAction(
@@ -247,7 +250,5 @@ void ResultLayer::showLevelUpMark() {
 }
 
 void ResultLayer::leaveToMenu() {
-  // The menu pages are not part of the game yet: a plain scene stands in for them.
-  eng::logf(kTag, "continue: leaving the stage");
-  eng::Director::getInstance()->replaceScene(eng::Scene::create());
+  eng::Director::getInstance()->replaceScene(MenuScene::createScene());
 }

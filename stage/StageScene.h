@@ -11,7 +11,6 @@
 
 namespace eng {
 class Event;
-class Menu;
 class MenuItemToggle;
 class Node;
 class ProgressBar;

@@ -173,6 +173,8 @@ def int_field(form, key, allowed=None):
 class Handler(BaseHTTPRequestHandler):
     server_version = "HalvoreenRanking/1"
     protocol_version = "HTTP/1.1"
+    # A client that stalls mid-request loses its connection instead of holding a thread.
+    timeout = 10
 
     def log_message(self, fmt, *args):
         if self.server.verbose:

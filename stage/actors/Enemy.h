@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Geometry.h"
+#include "foundation/Util.h"
 #include "stage/actors/StageObject.h"
 
 namespace eng {
@@ -9,8 +12,9 @@ class Sprite;
 class StageScene;
 
 // Base of every opponent: the eight enemy kinds and, through Boss, the four bosses. It counts
-// frames, sinks a point a frame, takes hits, freezes for the freeze skill, and asks to be removed
-// when it has left the play window. Its pictures are children; the stage is an unowned pointer.
+// frames, sinks a point a frame, takes hits with a flash, freezes for the freeze skill, scores and
+// scatters its items when it dies, and fires fans and rings of plain bullets for its kind. Its two
+// pictures are children owned by the node tree; the stage is an unowned pointer.
 class Enemy : public StageObject {
  public:
   bool init() override;
@@ -19,19 +23,68 @@ class Enemy : public StageObject {
   // The kind's movement and attacks for one frame; true when it is to be removed.
   virtual bool exeAction() = 0;
 
-  // Frozen for `frames` more steps (replacing any count left).
+  // Frozen for `frames` more steps, replacing any count left; one freeze picture at most.
   void freeze(int frames);
-  bool isFrozen() const { return isFreeze; }
-  int getHp() const { return hp; }
+  // Angle from this enemy towards the main character.
+  using StageObject::getRad;
+  float getRad() const;
 
-  // True when the full box no longer meets the play window.
+  // An aimed fan of n bullets, neighbours 2 x spread apart.
+  void bulletNum(int n, float spread, float speed, float multiplier, int power,
+                 std::string picture);
+  // A fan of n bullets centred on `angle`, made from the most clockwise direction on.
+  void bulletNum(int n, float angle, float spread, float speed, float multiplier, int power,
+                 std::string picture);
+  // n bullets from `angle` on, 2 x step apart, each braked or sped by `multiplier`.
+  void bulletAll(int n, float angle, float step, float speed, float multiplier, int power,
+                 std::string picture);
+
+  // True when the full box no longer meets the play window (touching its edge still counts).
   bool checkVisible() const;
-  // The full box (content size centred on the node position).
+  bool checkHp() const;
+  // HP from a base value scaled by the difficulty.
+  void calcHp(int base);
+  // Points scaled by the difficulty.
+  int calcGetPoint(int points) const;
+  void damageEffect();
+  // Every 20 frames the point value falls by one, never below 10.
+  void downPoint();
+  // Hearts first, then skill items, all at `pos`.
+  void itemDrop();
+  // The full box (content size centred on the node position); only checkVisible() uses it.
   eng::Rect getHitRect() const;
+
+  // The stored difficulty, held inside the known range so every table below has a row for it.
+  static Util::DIFFICULT getDifficulty();
+
+  int getFrame() const { return frame; }
+  int getHalfFrame() const { return halfFrame; }
+  eng::Vec2 getPos() const { return pos; }
+  int getHp() const { return hp; }
+  int getPoint() const { return point; }
+  int getHeartNum() const { return heartNum; }
+  int getSkillNum() const { return skillNum; }
+  bool isFrozen() const { return isFreeze; }
+  int getFreezeCount() const { return freezeCount; }
+  eng::Sprite* getSprite() const { return sprite; }
+  eng::Sprite* getDamageSprite() const { return damageSprite; }
+
+  // For tests and tools that set up a situation directly.
+  void setPos(eng::Vec2 position) { pos = position; }
+  void setPoint(int value) { point = value; }
+  void setHp(int value) { hp = value; }
 
  protected:
   // Common creation of a kind: position, stage, body and flash pictures at scale 4.
   void setUpBody(eng::Vec2 position, StageScene* stage, const char* body, const char* flash);
+  // Kinds fire only above the play window's centre line.
+  bool aboveBulletLine() const;
+  // Scores, pops up the score and scatters the items; the stage then removes the enemy.
+  void die();
+  // The hop of kinds 00 to 02: three small rises, then a sharp drop at the end of every 60 frames.
+  void hop();
+  // The weave of kinds 05 and 06 on odd frames: ten bumpy steps of `step` right, then ten left.
+  void weave(float step);
 
   int frame = 0;
   int halfFrame = 0;

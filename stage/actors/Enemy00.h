@@ -2,11 +2,16 @@
 
 #include "stage/actors/Enemy.h"
 
-// Enemy kind 00, brought in by its layout keyword at a column on the window's top edge.
+// Enemy kind 00, layout keyword "enemy0": hops down the window firing single aimed shots; three in
+// a row on hell, and shots that stop and re-aim on god.
 class Enemy00 : public Enemy {
  public:
   static Enemy00* create(eng::Vec2 position, StageScene* scene);
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;
+  void move();
+  void attack();
+  void hellAttack();
+  void godAttack();
 };

@@ -2,11 +2,16 @@
 
 #include "stage/actors/Enemy.h"
 
-// Enemy kind 01, brought in by its layout keyword at a column on the window's top edge.
+// Enemy kind 01, layout keyword "enemy1": hops down the window firing aimed pairs; a pair and a
+// triple on hell, and full fans of nine on god.
 class Enemy01 : public Enemy {
  public:
   static Enemy01* create(eng::Vec2 position, StageScene* scene);
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;
+  void move();
+  void attack();
+  void hellAttack();
+  void godAttack();
 };

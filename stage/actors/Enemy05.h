@@ -2,11 +2,17 @@
 
 #include "stage/actors/Enemy.h"
 
-// Enemy kind 05, brought in by its layout keyword at a column on the window's top edge.
+// Enemy kind 05, layout keyword "enemy5": weaves across the window in steps of 8, with a few aimed
+// shots early in its life and rings of stopping, re-aiming shots every 80 frames on god.
 class Enemy05 : public Enemy {
  public:
   static Enemy05* create(eng::Vec2 position, StageScene* scene);
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;
+  void move();
+  void attack();
+  void hardAttack();
+  void hellAttack();
+  void godAttack();
 };

@@ -2,11 +2,17 @@
 
 #include "stage/actors/Enemy.h"
 
-// Enemy kind 06, brought in by its layout keyword at a column on the window's top edge.
+// Enemy kind 06, layout keyword "enemy6": weaves across the window in steps of 5 firing aimed
+// pairs, keeping its point value for life; fans of stopping, re-aiming shots on god.
 class Enemy06 : public Enemy {
  public:
   static Enemy06* create(eng::Vec2 position, StageScene* scene);
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;
+  void move();
+  void attack();
+  void hardAttack();
+  void hellAttack();
+  void godAttack();
 };

@@ -2,11 +2,20 @@
 
 #include "stage/actors/Enemy.h"
 
-// Enemy kind 08, brought in by its layout keyword at a column on the window's top edge.
+// Enemy kind 08, layout keyword "enemy8": flies straight at where the main character stood when it
+// entered, 3 points a frame, firing aimed shots; a bursting shot on god.
 class Enemy08 : public Enemy {
  public:
   static Enemy08* create(eng::Vec2 position, StageScene* scene);
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;
+  void move();
+  void attack();
+  void hellAttack();
+  void godAttack();
+
+ private:
+  float vx = 0.0f;
+  float vy = 0.0f;
 };

@@ -2,11 +2,16 @@
 
 #include "stage/actors/Enemy.h"
 
-// Enemy kind 11, brought in by its layout keyword at a column on the window's top edge.
+// Enemy kind 11, layout keyword "enemy11": drifts down with the stage only, firing braking rings of
+// eight; three rings on hell and spiralling rings on god. It carries four skill items.
 class Enemy11 : public Enemy {
  public:
   static Enemy11* create(eng::Vec2 position, StageScene* scene);
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;
+  void move();
+  void attack();
+  void hellAttack();
+  void godAttack();
 };

@@ -52,9 +52,7 @@ class Render : public hvtest::EngineTest {
     p[1] = SDL_MapRGBA(s->format, 0, 255, 0, 255);
     p[pitch] = SDL_MapRGBA(s->format, 0, 0, 255, 255);
     p[pitch + 1] = SDL_MapRGBA(s->format, 255, 255, 255, 255);
-    eng::Texture* t = eng::Texture::createFromSurface(s);
-    t->setFilter(eng::TextureFilter::Nearest);
-    return t;
+    return eng::Texture::createFromSurface(s);
   }
 
   hvtest::TempDir dir;
@@ -137,7 +135,8 @@ TEST_F(Render, SceneToPngWithTintLabelClipAndBar) {
   SDL_FreeSurface(png);
 }
 
-// Texture orientation through the affine mapping, nearest-neighbour at scale 10.
+// Texture orientation through the affine mapping; at scale 20 the automatic filter samples
+// nearest-neighbour, so the cells stay sharp.
 TEST_F(Render, TexturedQuadsFollowScaleRotationAndFlip) {
   struct Case {
     const char* name;
@@ -287,6 +286,72 @@ TEST_F(Render, SharedEdgesOfTurnedTranslucentQuadsBlendOnce) {
       }
     }
     EXPECT_NEAR(covered, 1600, 80);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Render, LabelOpacityFadesTheText) {
+  eng::Label* label = eng::Label::createWithSystemFont("■", "", 40);
+  label->setPosition(50, 50);
+  scene->addChild(label);
+  auto brightest = [&] {
+    int best = 0;
+    for (int y = 20; y < 80; ++y) {
+      for (int x = 20; x < 80; ++x)
+        best = std::max(best, static_cast<int>(at(x + 0.5f, y + 0.5f).g));
+    }
+    return best;
+  };
+  draw();
+  EXPECT_EQ(brightest(), 255);
+  label->setOpacity(128);
+  draw();
+  EXPECT_NEAR(brightest(), 128, 2);
+  label->setOpacity(0);
+  draw();
+  EXPECT_EQ(brightest(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Render, FilterFollowsMagnificationUnlessFixed) {
+  struct Case {
+    const char* name;
+    eng::TextureFilter filter;
+    float scale;
+    bool sharp;
+  } cases[] = {
+      {"auto, magnified", eng::TextureFilter::Auto, 8, true},
+      {"auto, slightly enlarged", eng::TextureFilter::Auto, 1.5f, false},
+      {"linear, magnified", eng::TextureFilter::Linear, 8, false},
+      {"nearest, slightly enlarged", eng::TextureFilter::Nearest, 1.5f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene->removeAllChildren();
+    eng::Texture* t = quadrants();
+    t->setFilter(c.filter);
+    Sprite* s = Sprite::createWithTexture(t);
+    s->setScale(c.scale);
+    s->setPosition(50, 50);
+    scene->addChild(s);
+    draw();
+    // Sharp sampling shows only the four cell colours; smooth sampling mixes them.
+    bool onlyCellColours = true;
+    for (int y = 40; y < 60; ++y) {
+      for (int x = 40; x < 60; ++x) {
+        Color4B p = at(x + 0.5f, y + 0.5f);
+        bool pure =
+            (p.r == 0 || p.r == 255) && (p.g == 0 || p.g == 255) && (p.b == 0 || p.b == 255);
+        onlyCellColours = onlyCellColours && pure;
+      }
+    }
+    EXPECT_EQ(onlyCellColours, c.sharp);
   }
 }
 

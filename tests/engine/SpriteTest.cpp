@@ -62,7 +62,9 @@ TEST_F(SpriteTest, MissingOrDamagedPictureGivesAnEmptySpriteAndALogLine) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getTexture(), nullptr);
     EXPECT_EQ(s->getContentSize(), Size(0, 0));
-    if (*name) EXPECT_FALSE(capture.lines().empty());
+    if (*name) {
+      EXPECT_FALSE(capture.lines().empty());
+    }
   }
 }
 

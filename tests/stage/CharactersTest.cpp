@@ -16,6 +16,7 @@
 #include "stage/actors/Player03.h"
 #include "stage/actors/Player04.h"
 #include "stage/actors/Player05.h"
+#include "stage/effects/SkillWindow.h"
 
 namespace {
 
@@ -100,6 +101,60 @@ TEST_F(Characters, SteeringIsIgnoredDuringASkillStop) {
   stage->skillStop(true);
   stage->getPlayer()->updatePosition(eng::Vec2(50, 50));
   EXPECT_EQ(stage->getPlayer()->getPosition(), eng::Vec2(320, 340));
+}
+
+// Character 0's first shot (7001) fires one bullet every 10 ticks, only while a finger steers.
+TEST_F(Characters, ShotsFireFromTheEquippedSlotsWhileTouched) {
+  struct Case {
+    std::vector<Util::BULLET_TYPE> slots;
+    bool touched;
+    size_t bullets;
+  } cases[] = {
+      {{Util::BULLET_TYPE(0), Util::BULLET_TYPE_NONE, Util::BULLET_TYPE(7)}, true, 1},
+      {{Util::BULLET_TYPE(0), Util::BULLET_TYPE(0), Util::BULLET_TYPE(7)}, true, 2},
+      {{Util::BULLET_TYPE(0), Util::BULLET_TYPE_NONE, Util::BULLET_TYPE(7)}, false, 0},
+      {{Util::BULLET_TYPE(8), Util::BULLET_TYPE_NONE, Util::BULLET_TYPE(7)}, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bullets);
+    GameData::getInstance()->setBullets(c.slots, Util::PLAYER_NAR);
+    ASSERT_NE(openStage(), nullptr);
+    stage->getPlayer()->setTouching(c.touched);
+    stepFrames(19);
+    EXPECT_TRUE(stage->getMineBullets().empty());
+    stepFrames(1);
+    EXPECT_EQ(stage->getMineBullets().size(), c.bullets);
+  }
+}
+
+TEST_F(Characters, AcceptedSkillStopsTheStageThenReleasesIt) {
+  ASSERT_NE(openStage(), nullptr);
+  BasePlayer* main = stage->getPlayer();
+  stage->addSkillPoint(10000);
+  main->skillRequest();
+  stepFrames(2);  // accepted at the end of the next tick
+  EXPECT_EQ(main->getSkillState(), 2);
+  EXPECT_EQ(stage->getSkillPoint(), 0);
+  stepFrames(2);  // its first step shows the banner and stops the stage
+  EXPECT_EQ(stage->getGameState(), StageScene::SKILL_STOP);
+  EXPECT_GT(stage->getSkillWindow()->getFramesLeft(), 0);
+  stepFrames(40);
+  EXPECT_EQ(stage->getGameState(), StageScene::IN_PLAY);
+  EXPECT_EQ(main->getSkillState(), 3);
+}
+
+TEST_F(Characters, AcceptedRequestWithoutASkillInItsSlotEndsAtOnce) {
+  GameData::getInstance()->setBullets(
+      {Util::BULLET_TYPE(0), Util::BULLET_TYPE_NONE, Util::BULLET_TYPE_NONE}, Util::PLAYER_NAR);
+  ASSERT_NE(openStage(), nullptr);
+  BasePlayer* main = stage->getPlayer();
+  stage->addSkillPoint(10000);
+  main->skillRequest();
+  stepFrames(2);
+  EXPECT_EQ(stage->getSkillPoint(), 0);
+  stepFrames(2);
+  EXPECT_EQ(main->getSkillState(), 0);
+  EXPECT_EQ(stage->getGameState(), StageScene::IN_PLAY);
 }
 
 TEST(WeaponTable, AttackValuesNameTheirCodes) {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/SettingsStore.h"
+
 #if defined(HV_HOST_JAR) && defined(HV_JAVA) && defined(HV_GAME_LIBRARY)
 
 namespace {
@@ -67,6 +69,24 @@ TEST_F(StageLaunch, StoredStageOpensAndPlaysWithAScriptedDrag) {
   EXPECT_NE(analytics.find(expected), std::string::npos) << analytics;
   const std::string log = readFile(dir / "out.log");
   EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+}
+
+// A save that picks stage 1 on hard with character 5: one start event, no character event.
+TEST_F(StageLaunch, StoredChoicesDecideTheStartEvents) {
+  {
+    eng::SettingsStore save((dir / "data" / "settings.sqlite3").string());
+    save.setInt("stage", 1);
+    save.setInt("stage1_difficult", 2);
+    save.setInt("player", 5);
+    save.commitFrame();
+  }
+  const int status = run("--first-scene stage --frames 30");
+  ASSERT_EQ(status, 0) << readFile(dir / "out.log");
+  const std::string analytics = readFile(dir / "data" / "analytics.log");
+  EXPECT_NE(analytics.find("SendAppView\tgame\nSendEvent\tstage1\tstart\thard\n"),
+            std::string::npos)
+      << analytics;
+  EXPECT_EQ(analytics.find("character"), std::string::npos) << analytics;
 }
 
 }  // namespace

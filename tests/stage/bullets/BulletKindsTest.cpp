@@ -84,6 +84,8 @@ TEST(BulletKinds, StopChangePictureThenAim) {
     const float a = std::atan2(p.y - rest.y, p.x - rest.x);
     EXPECT_NEAR(std::atan2(v.y, v.x), a, 1e-4);
   }
+  EXPECT_EQ(hvtest::pictureOf(stopper->getSprite()), "e02.png");
+  EXPECT_EQ(hvtest::pictureOf(braker->getSprite()), "");
 }
 
 TEST(BulletKinds, SpiralIgnoresTheWindowAndEndsAtSixHundred) {
@@ -225,6 +227,12 @@ TEST(BulletKinds, ColumnFollowsThePlayerAndEndsAtThreeSixty) {
   enemy->setPosition(p.x, w.getMidY());
   for (int step = 1; step < BulletM06A::LIFE; ++step) {
     ASSERT_FALSE(column->exe()) << step;
+    if (step % 20 == 0) {
+      const char* shown = step % 40 == 0 ? "7528a.png" : "7528b.png";
+      for (size_t i = 0; i < column->getColumns().size(); ++i) {
+        ASSERT_EQ(hvtest::pictureOf(column->getColumns().at(i)), shown) << step;
+      }
+    }
     ASSERT_FLOAT_EQ(column->getPosition().x, p.x);
     ASSERT_FLOAT_EQ(column->getPosition().y, w.getMidY());
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "StageTestbed.h"
@@ -77,6 +78,22 @@ TEST_F(ShotPatternTest, IntervalTenFirstFiresOnFrameTwenty) {
     if (!bed.takeShots().empty()) firstFrame = frame;
   }
   EXPECT_EQ(firstFrame, 20);
+}
+
+TEST(MainCharacterShots, FirstVolleyOfTheDefaultShotOnFrameTwenty) {
+  // Character 0 holds its first shot (7001, interval 10) in slot 0 by default.
+  StageTestbed bed;
+  StageScene* scene = bed.scene();
+  scene->getPlayer()->setTouching(true);
+  int firstFrame = 0;
+  for (int frame = 1; frame <= 40 && firstFrame == 0; ++frame) {
+    scene->update(1.0f / 60.0f);
+    if (!scene->getMineBullets().empty()) firstFrame = frame;
+  }
+  EXPECT_EQ(firstFrame, 20);
+  const StageScene::ObjectList shots = scene->getMineBullets();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(hvtest::pictureOf(dynamic_cast<Bullet*>(shots.at(0))->getSprite()), "7001.png");
 }
 
 TEST_F(ShotPatternTest, PowerAndIntervalByLevel) {
@@ -160,6 +177,42 @@ TEST_F(ShotPatternTest, PowerUpRaisesCharacterThreeByATenth) {
   }
   // Other characters' patterns ignore the flag.
   EXPECT_EQ(fire(7001, 1, 60).at(0).power, 30);
+}
+
+TEST_F(ShotPatternTest, PicturesAreNamedAfterTheCodes) {
+  struct Case {
+    int code;
+    std::set<std::string> pictures;
+  };
+  const Case cases[] = {
+      {7001, {"7001.png"}},
+      {7002, {"7002a.png", "7002b.png"}},
+      {7003, {"7003a.png", "7003b.png"}},
+      {7004, {"7004.png"}},
+      {7005, {"7005.png"}},
+      {7011, {"7011.png"}},
+      {7012, {"7012.png"}},
+      {7013, {"7013.png"}},
+      {7014, {"7014.png"}},
+      {7015, {"7015.png"}},
+      {7501, {"7501.png"}},
+      {7502, {"7502.png"}},
+      {7503, {"7503.png"}},
+      {7504, {"7504.png"}},
+      {7505, {"7505.png"}},
+      {7521, {"7031.png"}},
+      {7522, {"7522.png"}},
+      {7523, {"7523.png"}},
+      {7524, {"7524.png"}},
+  };
+  for (const Case& c : cases) {
+    // Tick 120 is a firing tick of every level 1 interval.
+    shooter->setTick(120);
+    shooter->exeATK(c.code, 1);
+    std::set<std::string> pictures;
+    for (const auto& b : bed.takeShots()) pictures.insert(hvtest::pictureOf(b->getSprite()));
+    EXPECT_EQ(pictures, c.pictures) << c.code;
+  }
 }
 
 TEST_F(ShotPatternTest, BorrowedCodesRunTheirLenders) {

@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "StageTestbed.h"
+#include "engine/Label.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/actors/Bullet.h"
 #include "stage/actors/BulletM02A.h"
+#include "stage/actors/BulletM06A.h"
+#include "stage/effects/SkillWindow.h"
 
 using hvtest::StageTestbed;
 using hvtest::TestShooter;
@@ -158,6 +161,83 @@ TEST_F(SkillPatternTest, CodesWithoutAPatternEndTheSkillAtOnce) {
     EXPECT_EQ(ticks[0].shots, 0u) << code;
     EXPECT_EQ(ticks[0].gameState, StageScene::IN_PLAY) << code;
   }
+}
+
+TEST_F(SkillPatternTest, BannerShowsTheSkillName) {
+  struct Case {
+    int code;
+    const char* name;
+    int frames;
+  };
+  const Case cases[] = {
+      {7006, "ラピットスラスト", 40},     {7007, "スラーラツイネ", 40},
+      {7008, "サウザンドハリケーン", 40}, {7016, "オムネクスズライト", 40},
+      {7017, "エンディングスパーク", 40}, {7018, "レッドリボン", 100},
+      {7506, "サティスフィヴァイン", 40}, {7507, "ディープブルーノイズ", 40},
+      {7508, "アブソリュートゼロ", 40},   {7526, "ディズバーン", 40},
+      {7527, "ラピットスラスト", 40},     {7528, "バージオンゴッド", 40},
+      {7036, "ディズバーン", 40},         {7058, "サウザンドハリケーン", 40},
+  };
+  SkillWindow* banner = bed.scene()->getSkillWindow();
+  ASSERT_NE(banner, nullptr);
+  for (const Case& c : cases) {
+    shooter->setSkill(2, 0);
+    shooter->exeATK(c.code, 1, false);
+    EXPECT_EQ(banner->getLabel()->getString(), c.name) << c.code;
+    EXPECT_EQ(banner->getFramesLeft(), c.frames) << c.code;
+    bed.scene()->skillStop(false);
+    bed.takeShots();
+  }
+}
+
+TEST_F(SkillPatternTest, SkillBulletPictures) {
+  struct Case {
+    int code;
+    int s;
+    const char* picture;
+  };
+  const Case cases[] = {{7006, 13, "7006.png"}, {7007, 0, "7006.png"},  {7007, 10, "7007.png"},
+                        {7008, 5, "7008.png"},  {7016, 3, "7016.png"},  {7017, 9, "7017.png"},
+                        {7018, 9, "7018.png"},  {7506, 10, "7506.png"}, {7507, 4, "7507.png"},
+                        {7526, 10, "7036.png"}, {7527, 13, "7527.png"}};
+  for (const Case& c : cases) {
+    shooter->setSkill(2, c.s);
+    shooter->exeATK(c.code, 1, false);
+    const auto shots = bed.takeShots();
+    ASSERT_FALSE(shots.empty()) << c.code;
+    for (const auto& b : shots) EXPECT_EQ(hvtest::pictureOf(b->getSprite()), c.picture) << c.code;
+  }
+  shooter->setSkill(2, 13);
+  shooter->exeATK7528(1);
+  const auto shots = bed.takeShots();
+  ASSERT_EQ(shots.size(), 1u);
+  auto* column = dynamic_cast<BulletM06A*>(shots[0].get());
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(hvtest::pictureOf(column->getColumns().at(0)), "7528a.png");
+  EXPECT_FLOAT_EQ(column->getPosition().y, bed.window().getMidY());
+}
+
+TEST_F(SkillPatternTest, SkillCellsReplaceTheWalkCell) {
+  shooter->giveBody("d700.png", 32);
+  const auto cellAt = [&](int code, int s, bool showCells) {
+    shooter->changeSprite(0);
+    shooter->setSkill(2, s);
+    shooter->exeATK(code, 1, showCells);
+    bed.takeShots();
+    return static_cast<int>(shooter->getBodySprite()->getTextureRect().origin.x) / 32;
+  };
+  EXPECT_EQ(cellAt(7006, 10, false), 0);
+  EXPECT_EQ(cellAt(7006, 12, false), 2);
+  EXPECT_EQ(cellAt(7006, 19, false), 3);
+  EXPECT_EQ(cellAt(7006, 20, false), 0);
+  EXPECT_EQ(cellAt(7007, 1, false), 2);
+  EXPECT_EQ(cellAt(7007, 11, false), 4);
+  EXPECT_EQ(cellAt(7007, 18, false), 5);
+  EXPECT_EQ(cellAt(7527, 20, false), 4);
+  EXPECT_EQ(cellAt(7526, 12, false), 0);
+  EXPECT_EQ(cellAt(7526, 12, true), 2);
+  EXPECT_EQ(cellAt(7036, 30, true), 3);
+  bed.scene()->skillStop(false);
 }
 
 TEST(SkillRequest, WithoutAFullGaugeLapsesAndKeepsThePoints) {

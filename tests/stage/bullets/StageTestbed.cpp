@@ -13,6 +13,19 @@
 
 namespace hvtest {
 
+namespace {
+constexpr const char* SEARCH_FOLDERS[] = {
+    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
+    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
+    "result", "script", "select",      "setting", "sound", "title",
+};
+}  // namespace
+
+std::string pictureOf(const eng::Sprite* sprite) {
+  if (sprite == nullptr || sprite->getTexture() == nullptr) return "";
+  return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
+}
+
 TestEnemy* TestEnemy::create(eng::Vec2 at, eng::Size size, bool accepts) {
   return eng::createAutoreleased<TestEnemy>(at, size, accepts);
 }
@@ -46,6 +59,10 @@ void TestShooter::exeAction() {
   if (onTick) onTick(*this);
 }
 
+void TestShooter::giveBody(const char* strip, int cellSize) {
+  setUpBody(strip, cellSize, position, scene);
+}
+
 void TestShooter::moveTo(eng::Vec2 at) {
   position = at;
   setPosition(at);
@@ -57,8 +74,11 @@ StageTestbed::StageTestbed(Util::PLAYER main, Util::PLAYER support,
   if (::mkdtemp(pattern.data()) != nullptr) dataDir = pattern;
   eng::FileUtils* files = eng::FileUtils::getInstance();
   savedDataDir = files->getDataDir();
+  savedSearchPaths = files->getSearchPaths();
   eng::SettingsStore::closeInstance();
   files->setDataDir(dataDir);
+  files->setSearchPaths(
+      std::vector<std::string>(std::begin(SEARCH_FOLDERS), std::end(SEARCH_FOLDERS)));
 
   eng::Director* director = eng::Director::getInstance();
   director->setHeadless(true);
@@ -79,6 +99,7 @@ StageTestbed::~StageTestbed() {
   stage = nullptr;
   eng::SettingsStore::closeInstance();
   eng::FileUtils::getInstance()->setDataDir(savedDataDir);
+  eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
   if (!dataDir.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);

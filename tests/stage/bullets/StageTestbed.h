@@ -9,6 +9,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "engine/Sprite.h"
 #include "stage/StageScene.h"
 #include "stage/actors/Bullet.h"
 #include "stage/actors/PlayerBullet.h"
@@ -49,10 +50,15 @@ class TestShooter : public PlayerBullet {
   void setSupportFlag(bool on) { supportFlag = on ? 1 : 0; }
   void setPowerUp(bool on) { powerUp = on; }
   void moveTo(eng::Vec2 at);
+  // A body strip, so that the skill cells can be seen.
+  void giveBody(const char* strip, int cellSize);
 
   // What exeAction() runs on each tick.
   std::function<void(TestShooter&)> onTick;
 };
+
+// The file name of the picture a sprite shows; "" for none.
+std::string pictureOf(const eng::Sprite* sprite);
 
 class StageTestbed {
  public:
@@ -79,6 +85,7 @@ class StageTestbed {
  private:
   std::string dataDir;
   std::string savedDataDir;
+  std::vector<std::string> savedSearchPaths;
   eng::RefPtr<StageScene> stage;
 };
 

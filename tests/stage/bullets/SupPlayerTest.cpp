@@ -138,3 +138,47 @@ TEST(SupPlayer, CharacterFiveShotsAndSkillReturn) {
   EXPECT_GT(shots, 0u);
   EXPECT_EQ(sup->getSkillState(), 0);
 }
+
+TEST(SupPlayer, StopsShootingAfterTheClearButFinishesItsSkill) {
+  StageTestbed bed(Util::PLAYER_ERI, Util::PLAYER_NAR,
+                   {Util::BULLET_TYPE(0), Util::BULLET_TYPE_NONE, Util::BULLET_TYPE(7)});
+  SupPlayer* sup = supportOf(bed);
+  bed.scene()->addHeartPoint(FULL);
+  sup->skillRequest();
+  stepToTick(sup, 60);
+  bed.takeShots();
+  bed.scene()->setStageState(StageScene::CLEARED);
+  stepToTick(sup, 241);
+  // The stage refuses new player bullets once cleared; what still runs shows in the skill state.
+  EXPECT_TRUE(bed.takeShots().empty());
+  EXPECT_EQ(sup->getSkillState(), 0);
+  EXPECT_EQ(sup->getSkillTick(), 201);
+}
+
+TEST(SupPlayer, CharacterThreeWithThePassiveValueIsPoweredUp) {
+  StageTestbed bed(Util::PLAYER_NAR, Util::PLAYER_MIK,
+                   {Util::BULLET_TYPE(24), Util::BULLET_TYPE(28), Util::BULLET_TYPE(29)});
+  SupPlayer* sup = supportOf(bed);
+  EXPECT_TRUE(sup->getPowerUp());
+  EXPECT_EQ(hvtest::pictureOf(sup->getBodySprite()), "d752a.png");
+  bed.scene()->addHeartPoint(FULL);
+  sup->skillRequest();
+  stepToTick(sup, 6);
+  const auto shots = bed.takeShots();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0]->getPower(), 38);
+}
+
+TEST(SupPlayer, HeartButtonCallsItInAndTheStageFliesIt) {
+  StageTestbed bed;
+  StageScene* scene = bed.scene();
+  SupPlayer* sup = supportOf(bed);
+  const eng::Vec2 corner = sup->getStartPosition();
+  scene->addHeartPoint(FULL);
+  scene->pressHeartButton(nullptr);
+  EXPECT_EQ(sup->getPhase(), SupPlayer::ARRIVING);
+  for (int frame = 0; frame < 78; ++frame) scene->update(1.0f / 60.0f);
+  EXPECT_EQ(sup->getTick(), 39);
+  EXPECT_NEAR(sup->getPosition().x - corner.x, -327.6f, 0.1f);
+  EXPECT_NEAR(sup->getPosition().y - corner.y, 312.9f, 0.1f);
+}
