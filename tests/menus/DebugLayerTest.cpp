@@ -37,9 +37,11 @@ class DebugLayerTest : public MenuFixture {
   // The action fires as the finger goes down.
   void press(TapSprite* button) {
     ASSERT_NE(button, nullptr);
-    touch(Phase::Began, 1, worldCentre(button));
+    // The action may remove the button (and the dialog) before the finger is lifted.
+    const eng::Vec2 at = worldCentre(button);
+    touch(Phase::Began, 1, at);
     stepFrames(1);
-    touch(Phase::Ended, 1, worldCentre(button));
+    touch(Phase::Ended, 1, at);
     stepFrames(1);
   }
   GameData* data() { return GameData::getInstance(); }

@@ -223,7 +223,9 @@ TEST_F(SelectPickersTest, TheSupportPickerNeverOffersTheMainCharacter) {
     ASSERT_NE(picker, nullptr);
     const std::vector<TapSprite*> icons = iconsOf(picker->getButtons());
     EXPECT_EQ(tagsOf(icons), c.icons);
-    if (icons.size() == 1) EXPECT_EQ(icons[0]->getPositionX(), ViewPoint::center(0, 0).x);
+    if (icons.size() == 1) {
+      EXPECT_EQ(icons[0]->getPositionX(), ViewPoint::center(0, 0).x);
+    }
   }
 }
 
