@@ -104,9 +104,14 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
   updateTexture();
 }
 
+int Label::pixelSize() const {
+  // Sizes outside what a screen can show (or NaN) would only make huge pictures; 0 draws nothing.
+  if (!(fontSize >= 1)) return 0;
+  return static_cast<int>(std::lround(std::min(fontSize, MAX_FONT_SIZE)));
+}
+
 float Label::getLineHeight() const {
-  TTF_Font* font =
-      FontLibrary::getInstance()->getFont(fontName, static_cast<int>(std::lround(fontSize)));
+  TTF_Font* font = FontLibrary::getInstance()->getFont(fontName, pixelSize());
   return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
 }
 
@@ -183,8 +188,7 @@ void Label::updateTexture() {
       break;
     }
   }
-  TTF_Font* font =
-      FontLibrary::getInstance()->getFont(fontName, static_cast<int>(std::lround(fontSize)));
+  TTF_Font* font = FontLibrary::getInstance()->getFont(fontName, pixelSize());
   SDL_Surface* surface = nullptr;
   if (font && !clean.empty()) {
     int align = hAlignment == TextHAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER

@@ -64,6 +64,8 @@ class Label : public Node {
 
  private:
   void updateTexture();
+  int pixelSize() const;
+  static constexpr float MAX_FONT_SIZE = 400;
 
   std::string text;
   std::string fontName;

@@ -69,6 +69,11 @@ void Renderer::drawSolidRect(const Rect& quad, const AffineTransform& toWorld,
 
 void Renderer::pushClip(const Rect& worldRect) {
   Rect px = view.apply(worldRect);
+  // A clip made of NaN or of absurd sizes shows nothing rather than overflowing.
+  const float limit = 1.0e6f;
+  if (!(std::fabs(px.getMinX()) < limit && std::fabs(px.getMaxX()) < limit &&
+        std::fabs(px.getMinY()) < limit && std::fabs(px.getMaxY()) < limit))
+    px = Rect::ZERO;
   int x0 = static_cast<int>(std::lround(px.getMinX()));
   int y0 = static_cast<int>(std::lround(px.getMinY()));
   int x1 = static_cast<int>(std::lround(px.getMaxX()));

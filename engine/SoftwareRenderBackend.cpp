@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -16,6 +17,8 @@ namespace eng {
 namespace {
 
 constexpr int SUBPIXEL = 256;  // vertex positions snap to 1/256 pixel
+// Far beyond any frame, and small enough that edge functions cannot overflow.
+constexpr float MAX_COORDINATE = 1.0e6f;
 
 struct FixedPoint {
   int64_t x, y;
@@ -136,6 +139,11 @@ void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const 
 
 void SoftwareRenderBackend::fillTriangle(const Texture* texture, bool nearest, const Vertex& va,
                                          const Vertex& vb, const Vertex& vc) {
+  // A node sent far away or to NaN by a faulty computation is simply not drawn.
+  for (const Vertex* corner : {&va, &vb, &vc}) {
+    if (!(std::fabs(corner->x) <= MAX_COORDINATE) || !(std::fabs(corner->y) <= MAX_COORDINATE))
+      return;
+  }
   const Vertex* v[3] = {&va, &vb, &vc};
   FixedPoint p[3] = {snap(va), snap(vb), snap(vc)};
   int64_t area = edge(p[0], p[1], p[2]);

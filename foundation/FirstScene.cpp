@@ -5,6 +5,7 @@
 #include "menus/MenuScene.h"
 #include "menus/SplashScene.h"
 #include "stage/StageScene.h"
+#include "story/AdvScene.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const Entry kScenes[] = {
     {"splash", &SplashScene::createScene},
     {"menu", &MenuScene::createScene},
     {"stage", &StageScene::createScene},
+    {"adv", &AdvScene::createScene},
 };
 
 std::string& selectedName() {

@@ -73,7 +73,10 @@ void Enemy::freeze(int frames) {
 }
 
 float Enemy::getRad() const {
-  const eng::Vec2 target = scene->getPlayer()->getPosition();
+  BasePlayer* player = scene->getPlayer();
+  // A stage being torn down may have no character left: aim straight down.
+  if (!player) return static_cast<float>(-M_PI / 2);
+  const eng::Vec2 target = player->getPosition();
   return StageObject::getRad(target.x, target.y, pos.x, pos.y);
 }
 

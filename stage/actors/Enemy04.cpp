@@ -62,6 +62,7 @@ void Enemy04::hellMove() {
 
 void Enemy04::bound() {
   BasePlayer* player = scene->getPlayer();
+  if (!player) return;
   const eng::Vec2 target = player->getPosition();
   if (std::fabs(target.x - pos.x) >= kReach || std::fabs(target.y - pos.y) >= kReach) return;
   scene->damageEffect();

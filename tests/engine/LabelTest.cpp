@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "EngineFixture.h"
@@ -40,6 +41,8 @@ TEST_F(LabelTest, FontsByNameFallBackToAJapaneseCapableFont) {
   std::string fallback = Label::findFontFile("");
   EXPECT_FALSE(named.empty());
   EXPECT_FALSE(fallback.empty());
+  // The weight step of the name survives the fallback (the CJK fonts come in two weights).
+  EXPECT_NE(named, Label::findFontFile("HiraKakuProN-W3"));
   Label* label = Label::createWithSystemFont("ハルヴォリーン", "HiraKakuProN-W6", 24);
   ASSERT_NE(label->getTexture(), nullptr);
   EXPECT_GT(label->getContentSize().width, 24 * 5);
@@ -86,6 +89,12 @@ TEST_F(LabelTest, HostileTextNeverCrashes) {
   }
   label->setWidth(50);
   EXPECT_LT(label->getContentSize().height, 60000);
+  label->setString("big");
+  label->setWidth(0);
+  label->setSystemFontSize(1e9f);  // held to a size a screen can show
+  EXPECT_LT(label->getContentSize().height, 600);
+  label->setSystemFontSize(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(label->getTexture(), nullptr);
   label->setSystemFontSize(0);  // no font at size 0: empty, not a crash
   EXPECT_EQ(label->getTexture(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "EngineFixture.h"
@@ -352,6 +353,29 @@ TEST_F(Render, FilterFollowsMagnificationUnlessFixed) {
       }
     }
     EXPECT_EQ(onlyCellColours, c.sharp);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Render, FaultyGeometryDrawsNothingAndNeverCrashes) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (eng::Vec2 position : {eng::Vec2(nan, 10), eng::Vec2(inf, -inf), eng::Vec2(1e20f, 5)}) {
+    scene->removeAllChildren();
+    Sprite* s = Sprite::createWithTexture(solid(10, 10));
+    s->setPosition(position);
+    scene->addChild(s);
+    Sprite* huge = Sprite::createWithTexture(solid(4, 4));
+    huge->setScale(1e12f);
+    scene->addChild(huge);
+    auto* clip = eng::ClippingRectangleNode::create(eng::Rect(0, 0, nan, 1e30f));
+    clip->addChild(Sprite::createWithTexture(solid(4, 4)));
+    scene->addChild(clip);
+    draw();
+    EXPECT_EQ(at(50, 50), Color4B(0, 0, 0, 255));
   }
 }
 

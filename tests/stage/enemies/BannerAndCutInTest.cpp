@@ -48,11 +48,11 @@ TEST_F(BannerAndCutInTest, BannerShowsTheBossPortraitAndIsGoneAfterItsRun) {
   EXPECT_EQ(banner->getBottomLabel()->getOpacity(), 0);
   EXPECT_EQ(banner->getTopLabel()->getOpacity(), 0);
   const eng::Color3B blink = banner->getTopLabel()->getColor();
-  stepSeconds(0.25f);
+  stepSeconds(0.45f);  // 4.55 s
   EXPECT_NE(banner->getTopLabel()->getColor(), blink);
   EXPECT_NE(banner->getParent(), nullptr);
 
-  stepSeconds(0.3f);  // 4.65 s
+  stepSeconds(0.1f);  // 4.65 s
   EXPECT_EQ(banner->getParent(), nullptr);
 }
 
