@@ -145,7 +145,9 @@ TEST_F(SnowTest, SnowStopsWhereItIsWhileTheTitleIsBehind) {
   stepSeconds(1.0f);
   size_t index = 0;
   for (eng::Node* child : page->getChildren()) {
-    if (dynamic_cast<Snow*>(child) != nullptr) EXPECT_EQ(child->getPosition(), before[index++]);
+    if (dynamic_cast<Snow*>(child) == nullptr) continue;
+    ASSERT_LT(index, before.size());
+    EXPECT_EQ(child->getPosition(), before[index++]);
   }
   EXPECT_EQ(index, before.size());
 }
