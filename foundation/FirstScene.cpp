@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "stage/StageScene.h"
+#include "story/AdvScene.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Entry {
 const Entry kScenes[] = {
     {"splash", &createPlaceholderScene},
     {"stage", &StageScene::createScene},
+    {"adv", &AdvScene::createScene},
 };
 
 std::string& selectedName() {

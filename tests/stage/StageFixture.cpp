@@ -6,6 +6,7 @@
 #include "engine/KeyCode.h"
 #include "engine/ResolutionPolicy.h"
 #include "engine/TextureCache.h"
+#include "support/SeenStories.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void StageFixture::SetUp() {
   director->setFrameInterval(1.0f / 60);
   director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
   ViewPoint::getInstance()->reload();
+  markStagePassagesSeen();
   GameData::getInstance();
   PlayData::destructInstance();
 }

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
+#include "support/SeenStories.h"
 
 namespace hvtest {
 
@@ -85,6 +86,7 @@ StageTestbed::StageTestbed(Util::PLAYER main, Util::PLAYER support,
   if (!director->hasWindow()) director->createWindow("Halvoreen", eng::Size(640, 1136));
   director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
   ViewPoint::getInstance()->reload();
+  markStagePassagesSeen();
   GameData* data = GameData::getInstance();
   data->setPlayer(main);
   data->setSupport(support);

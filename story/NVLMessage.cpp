@@ -1,0 +1,108 @@
+#include "story/NVLMessage.h"
+
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "foundation/GameUtility.h"
+
+namespace {
+
+constexpr const char* kTag = "NVLMessage";
+constexpr float kTextSize = 30;
+constexpr float kTextWidth = 500;
+
+}  // namespace
+
+NVLMessage* NVLMessage::create() {
+  return eng::createAutoreleased<NVLMessage>();
+}
+
+bool NVLMessage::init() {
+  if (!Message::init()) return false;
+  addChild(eng::LayerColor::create(eng::Color4B::WHITE));
+  nextPos = firstLinePosition();
+  state = ANIMATION;
+  return true;
+}
+
+eng::Vec2 NVLMessage::firstLinePosition() const {
+  const eng::Size window = eng::Director::getInstance()->getWinSize();
+  return eng::Vec2(window.width / 6, 2 * window.height / 3);
+}
+
+void NVLMessage::addText(std::string text) {
+  eng::logf(kTag, "text:%s", text.c_str());
+  splitLines(eng::Label::sanitizeUtf8(text), lines);
+  for (size_t i = labels.size(); i < lines.size(); ++i) {
+    eng::Label* label = eng::Label::createWithSystemFont("", "", kTextSize);
+    label->setTextColor(eng::Color4B::BLACK);
+    label->setAnchorPoint(eng::Vec2(0, 1));
+    label->setWidth(kTextWidth);
+    label->setPosition(nextPos);
+    addChild(label, 0);
+    labels.pushBack(label);
+  }
+  state = ANIMATION;
+  elapsed = 0;
+}
+
+void NVLMessage::deleteText() {
+  eng::logf(kTag, "del");
+  for (eng::Label* label : labels) label->removeFromParent();
+  labels.clear();
+  lines.clear();
+  state = END;
+  lineIndex = 0;
+  elapsed = 0;
+  speed = TYPING_SPEED;
+  nextPos = firstLinePosition();
+}
+
+void NVLMessage::next() {
+  if (state == ANIMATION) {
+    state = SKIP;
+  } else if (state == WAIT) {
+    state = NEXT;
+  }
+}
+
+void NVLMessage::update(float dt) {
+  if (state == ANIMATION) {
+    updateTyping(dt);
+  } else if (state == SKIP) {
+    updateSkip();
+  }
+}
+
+void NVLMessage::updateTyping(float dt) {
+  // A page opened without text waits for text or a tap.
+  if (lineIndex >= static_cast<int>(lines.size())) return;
+
+  eng::Label* label = labels.at(lineIndex);
+  const std::string shown = GameUtility::eraseScriptStr(lines[lineIndex]);
+  elapsed += dt;
+  const int count = static_cast<int>(elapsed * speed);
+  if (label->getString() == shown) {
+    nextPos.y -= label->getContentSize().height;
+    ++lineIndex;
+    if (lineIndex >= static_cast<int>(lines.size())) {
+      state = WAIT;
+    } else {
+      labels.at(lineIndex)->setPosition(nextPos);
+      elapsed = 0;
+    }
+    return;
+  }
+  label->setString(GameUtility::substr_utf8(shown, 0, count));
+}
+
+void NVLMessage::updateSkip() {
+  for (; lineIndex < static_cast<int>(lines.size()); ++lineIndex) {
+    eng::Label* label = labels.at(lineIndex);
+    label->setString(GameUtility::eraseScriptStr(lines[lineIndex]));
+    label->setPosition(nextPos);
+    nextPos.y -= label->getContentSize().height;
+  }
+  state = WAIT;
+}
