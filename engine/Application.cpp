@@ -80,7 +80,10 @@ int Application::run(const RunConfig& config) {
       if (now + 3 * interval < nextFrame || now > nextFrame + 3 * interval) {
         nextFrame = now;
       } else if (now < nextFrame) {
-        SDL_Delay(static_cast<uint32_t>((nextFrame - now) * 1000 / ticksPerSecond));
+        // A display that waits for its refresh already paces the loop; only sleep when well
+        // ahead (a faster display, or no refresh wait at all).
+        uint64_t aheadMs = (nextFrame - now) * 1000 / ticksPerSecond;
+        if (aheadMs >= 2) SDL_Delay(static_cast<uint32_t>(aheadMs - 1));
       }
     }
   }

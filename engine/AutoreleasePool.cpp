@@ -5,8 +5,10 @@
 namespace eng {
 
 AutoreleasePool* AutoreleasePool::getInstance() {
-  static AutoreleasePool pool;
-  return &pool;
+  // Never destroyed: objects still pooled when the process ends stay reachable instead of
+  // being released during static destruction, when the engine around them is going away.
+  static AutoreleasePool* pool = new AutoreleasePool();
+  return pool;
 }
 
 void AutoreleasePool::addObject(Ref* object) {

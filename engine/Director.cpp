@@ -54,7 +54,7 @@ Director::~Director() = default;
 bool Director::createWindow(const std::string& title, const Size& size) {
   windowTitle = title;
   if (!headless) {
-    std::unique_ptr<WindowRenderBackend> backend = WindowRenderBackend::create(
+    std::unique_ptr<RenderBackend> backend = WindowRenderBackend::create(
         title, static_cast<int>(size.width), static_cast<int>(size.height), contextAttributes);
     if (backend) {
       frameSize = backend->getPixelSize();
@@ -305,7 +305,7 @@ void Director::drawFrame() {
       char title[256];
       std::snprintf(title, sizeof title, "%s - %.1f fps", windowTitle.c_str(),
                     statsFrames / (now - statsTime));
-      static_cast<WindowRenderBackend*>(target->getBackend())->setTitle(title);
+      target->getBackend()->setTitle(title);
       statsTime = now;
       statsFrames = 0;
     }

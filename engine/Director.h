@@ -2,9 +2,11 @@
 // the design resolution. One per process (getInstance). Without a window it runs headless on an
 // offscreen software surface and draws only frames that are to be saved.
 //
-// Frame order of stepFrame(), fixed: input events (frame-start hooks, the input dispatcher),
-// then the action step, then node updates, then custom schedules, then a pending scene
-// replacement, then drawing, then the frame-end hooks, then the autorelease pool.
+// Frame order of stepFrame(), fixed: input events (the input dispatcher, the frame-start hooks,
+// the HTTP replies), then the action step, then node updates, then custom schedules, then a
+// pending scene replacement, then drawing, then the frame-end work (the settings transaction,
+// the frame-end hooks), then the autorelease pool. Every step uses the fixed frame interval as
+// its time, in a window as well as headless.
 #pragma once
 
 #include <functional>

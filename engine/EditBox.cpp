@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Touch.h"
+#include "engine/Utf8.h"
 
 namespace eng {
 
@@ -16,23 +17,6 @@ constexpr float kPadding = 8;
 // A label is one texture; these keep it within what any renderer can hold, however much is typed.
 constexpr size_t kShownCharsSingleLine = 200;
 constexpr size_t kShownCharsMultiLine = 2000;
-
-// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
-size_t utf8SequenceLength(const std::string& s, size_t i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = byte(i);
-  size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || i + len > s.size()) return 0;
-  for (size_t k = 1; k < len; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  }
-  uint32_t cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
-  for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
-  // Overlong forms, surrogates and values past the last code point are not text.
-  static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
 
 // Byte offset where the last `count` code points of valid UTF-8 text begin.
 size_t tailStart(const std::string& s, size_t count) {
@@ -219,7 +203,7 @@ std::string EditBox::clean(const std::string& raw) const {
   std::string out;
   out.reserve(raw.size());
   for (size_t i = 0; i < raw.size();) {
-    size_t len = utf8SequenceLength(raw, i);
+    size_t len = Utf8::sequenceAt(raw, i);
     if (len == 0) {  // a stray byte: dropped
       ++i;
       continue;

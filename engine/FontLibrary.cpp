@@ -53,6 +53,13 @@ std::pair<std::string, int> FontLibrary::findFontFile(const std::string& name) {
   if (known != files.end()) return known->second;
   std::string file;
   int index = 0;
+  // Japanese font names end in a weight step "-W0" to "-W9"; a fallback keeps the weight.
+  int weight = -1;
+  if (name.size() >= 3 && name[name.size() - 3] == '-' && name[name.size() - 2] == 'W' &&
+      name.back() >= '0' && name.back() <= '9') {
+    int step = name.back() - '0';
+    weight = step >= 6 ? FC_WEIGHT_BOLD : step <= 2 ? FC_WEIGHT_LIGHT : FC_WEIGHT_REGULAR;
+  }
   static bool fontconfigReady = [] {
     if (!FcInit()) return false;
     // Gives fontconfig's caches back at exit, so leak checks see only real leaks.
@@ -65,6 +72,7 @@ std::pair<std::string, int> FontLibrary::findFontFile(const std::string& name) {
     for (int attempt = 0; attempt < 3 && file.empty(); ++attempt) {
       if (attempt == 0 && name.empty()) continue;
       FcPattern* pattern = FcPatternCreate();
+      if (attempt < 2 && weight >= 0) FcPatternAddInteger(pattern, FC_WEIGHT, weight);
       if (attempt == 0) {
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
       }

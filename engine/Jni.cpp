@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 // The game's native start, exported by the game library. Weak so that the engine also links
 // into programs without the game (the engine's own tests).
@@ -35,55 +36,18 @@ void appendUtf16(std::u16string& out, char32_t code) {
 
 std::u16string utf8ToUtf16(const std::string& text) {
   std::u16string out;
-  size_t i = 0;
-  const size_t n = text.size();
-  while (i < n) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int extra = c < 0x80           ? 0
-                : (c >> 5) == 0x6  ? 1
-                : (c >> 4) == 0xE  ? 2
-                : (c >> 3) == 0x1E ? 3
-                                   : -1;
-    char32_t code = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-    bool valid = extra >= 0 && i + static_cast<size_t>(extra) < n;
-    for (int k = 1; valid && k <= extra; ++k) {
-      unsigned char next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    static const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (valid && (code < minimum[static_cast<size_t>(extra)] || code > 0x10FFFF ||
-                  (code >= 0xD800 && code <= 0xDFFF))) {
-      valid = false;
-    }
-    if (valid) {
-      appendUtf16(out, code);
-      i += static_cast<size_t>(extra) + 1;
-    } else {
+  for (size_t i = 0; i < text.size();) {
+    char32_t code = 0;
+    size_t len = Utf8::sequenceAt(text, i, &code);
+    if (len == 0) {
       out += u'\uFFFD';
       ++i;
+    } else {
+      appendUtf16(out, code);
+      i += len;
     }
   }
   return out;
-}
-
-void appendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 std::string utf16ToUtf8(const jchar* units, jsize length) {
@@ -93,11 +57,11 @@ std::string utf16ToUtf8(const jchar* units, jsize length) {
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length && units[i + 1] >= 0xDC00 &&
         units[i + 1] <= 0xDFFF) {
       char32_t low = units[++i];
-      appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+      Utf8::append(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
     } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      appendUtf8(out, 0xFFFD);  // a lone surrogate
+      Utf8::append(out, 0xFFFD);  // a lone surrogate
     } else {
-      appendUtf8(out, unit);
+      Utf8::append(out, unit);
     }
   }
   return out;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/Utf8.h"
+
 namespace eng {
 
 namespace {
@@ -105,24 +107,6 @@ class Parser {
     return true;
   }
 
-  static void appendUtf8(std::string& out, unsigned long code) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
   bool decodeEntity(std::string_view entity, std::string& out) {
     if (entity == "lt")
       out += '<';
@@ -143,7 +127,7 @@ class Parser {
       if (*end != '\0' || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         return fail("bad character reference");
       }
-      appendUtf8(out, code);
+      Utf8::append(out, static_cast<char32_t>(code));
     } else {
       return fail("unknown entity");
     }

@@ -46,6 +46,8 @@ class RenderBackend {
   virtual bool saveFrame(const std::string& path) = 0;
   // Colour of one pixel of the last finished frame (tests).
   virtual Color4B readPixel(int x, int y) = 0;
+  // Window title (windows only).
+  virtual void setTitle(const std::string& title) {}
   // Number of batches (draw calls) in the last frame.
   virtual int getLastBatchCount() const = 0;
 };

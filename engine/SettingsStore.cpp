@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 
@@ -18,6 +20,11 @@ constexpr const char* kFileName = "settings.sqlite3";
 std::unique_ptr<SettingsStore>& sharedStore() {
   static std::unique_ptr<SettingsStore> store;
   return store;
+}
+
+void bindKey(sqlite3_stmt* statement, const std::string& key) {
+  sqlite3_reset(statement);
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
 std::string parentFolder(const std::string& path) {
@@ -84,9 +91,12 @@ bool SettingsStore::openFile() {
     return false;
   }
   sqlite3_stmt* check = nullptr;
-  bool healthy = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                 sqlite3_step(check) == SQLITE_ROW &&
-                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  bool healthy = false;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+      sqlite3_step(check) == SQLITE_ROW) {
+    const unsigned char* verdict = sqlite3_column_text(check, 0);
+    healthy = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+  }
   sqlite3_finalize(check);
   if (!healthy || !prepareStatements()) {
     logf(kTag, "settings store %s failed its check", path.c_str());
@@ -159,8 +169,7 @@ bool SettingsStore::beginIfNeeded() {
 
 SettingsStore::Stored SettingsStore::lookup(const std::string& key) {
   if (!db) return Stored::Missing;
-  sqlite3_reset(selectStatement);
-  sqlite3_bind_text(selectStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  bindKey(selectStatement, key);
   int rc = sqlite3_step(selectStatement);
   if (rc != SQLITE_ROW) {
     if (rc != SQLITE_DONE) reportError("read");
@@ -185,7 +194,7 @@ bool SettingsStore::getBool(const std::string& key, bool defaultValue) {
   if (stored == Stored::Integer || stored == Stored::Real) {
     result = sqlite3_column_int64(selectStatement, 0) != 0;
   }
-  if (db) sqlite3_reset(selectStatement);
+  endRead();
   return result;
 }
 
@@ -193,9 +202,11 @@ int SettingsStore::getInt(const std::string& key, int defaultValue) {
   Stored stored = lookup(key);
   int result = defaultValue;
   if (stored == Stored::Integer || stored == Stored::Real) {
-    result = sqlite3_column_int(selectStatement, 0);
+    // Saturated: a stored value past the int range must not wrap into a plausible one.
+    result = static_cast<int>(
+        std::clamp<sqlite3_int64>(sqlite3_column_int64(selectStatement, 0), INT_MIN, INT_MAX));
   }
-  if (db) sqlite3_reset(selectStatement);
+  endRead();
   return result;
 }
 
@@ -207,23 +218,35 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
     int length = sqlite3_column_bytes(selectStatement, 0);
     result.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
   }
-  if (db) sqlite3_reset(selectStatement);
+  endRead();
   return result;
 }
 
 bool SettingsStore::hasKey(const std::string& key) {
   bool found = lookup(key) != Stored::Missing;
-  if (db) sqlite3_reset(selectStatement);
+  endRead();
   return found;
 }
 
+void SettingsStore::endRead() {
+  if (db) sqlite3_reset(selectStatement);
+}
+
+bool SettingsStore::startWrite(sqlite3_stmt* statement, const std::string& key) {
+  if (!beginIfNeeded()) return false;
+  bindKey(statement, key);
+  return true;
+}
+
+void SettingsStore::finishWrite(sqlite3_stmt* statement, const char* what) {
+  if (sqlite3_step(statement) != SQLITE_DONE) reportError(what);
+  sqlite3_reset(statement);
+}
+
 void SettingsStore::writeInteger(const std::string& key, int64_t value) {
-  if (!beginIfNeeded()) return;
-  sqlite3_reset(upsertStatement);
-  sqlite3_bind_text(upsertStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (!startWrite(upsertStatement, key)) return;
   sqlite3_bind_int64(upsertStatement, 2, value);
-  if (sqlite3_step(upsertStatement) != SQLITE_DONE) reportError("write");
-  sqlite3_reset(upsertStatement);
+  finishWrite(upsertStatement, "write");
 }
 
 void SettingsStore::setBool(const std::string& key, bool value) {
@@ -235,21 +258,15 @@ void SettingsStore::setInt(const std::string& key, int value) {
 }
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {
-  if (!beginIfNeeded()) return;
-  sqlite3_reset(upsertStatement);
-  sqlite3_bind_text(upsertStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (!startWrite(upsertStatement, key)) return;
   sqlite3_bind_text(upsertStatement, 2, value.data(), static_cast<int>(value.size()),
                     SQLITE_TRANSIENT);
-  if (sqlite3_step(upsertStatement) != SQLITE_DONE) reportError("write");
-  sqlite3_reset(upsertStatement);
+  finishWrite(upsertStatement, "write");
 }
 
 void SettingsStore::removeKey(const std::string& key) {
-  if (!beginIfNeeded()) return;
-  sqlite3_reset(deleteStatement);
-  sqlite3_bind_text(deleteStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(deleteStatement) != SQLITE_DONE) reportError("delete");
-  sqlite3_reset(deleteStatement);
+  if (!startWrite(deleteStatement, key)) return;
+  finishWrite(deleteStatement, "delete");
 }
 
 void SettingsStore::commitFrame() {

@@ -50,7 +50,12 @@ class SettingsStore {
   bool prepareStatements();
   void finalizeStatements();
   bool beginIfNeeded();
+  // lookup() leaves the row for the getter to read; endRead() releases it.
   Stored lookup(const std::string& key);
+  void endRead();
+  // A write binds the key, then its value, then finishes; false when nothing may be written.
+  bool startWrite(sqlite3_stmt* statement, const std::string& key);
+  void finishWrite(sqlite3_stmt* statement, const char* what);
   void writeInteger(const std::string& key, int64_t value);
   void reportError(const char* what);
 

@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/SoftwareWindowRenderBackend.h"
 
 namespace eng {
 
-std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(
-    const std::string& title, int width, int height, const ContextAttributes& attributes) {
+std::unique_ptr<RenderBackend> WindowRenderBackend::create(const std::string& title, int width,
+                                                           int height,
+                                                           const ContextAttributes& attributes) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logAt(LogLevel::Warning, "engine", "no display: %s", SDL_GetError());
     return nullptr;
@@ -40,20 +42,14 @@ std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(
     logAt(LogLevel::Warning, "engine", "window not created: %s", SDL_GetError());
     return nullptr;
   }
-  std::unique_ptr<WindowRenderBackend> backend(new WindowRenderBackend());
-  backend->window = window;
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer) {
-    backend->acceleratedRenderer = true;
-  } else {
-    logAt(LogLevel::Warning, "engine", "no GPU renderer (%s); drawing in software", SDL_GetError());
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
   if (!renderer) {
-    logAt(LogLevel::Warning, "engine", "no renderer for the window: %s", SDL_GetError());
-    return nullptr;
+    logAt(LogLevel::Warning, "engine", "no GPU renderer (%s); drawing in software", SDL_GetError());
+    return SoftwareWindowRenderBackend::create(window);
   }
+  std::unique_ptr<WindowRenderBackend> backend(new WindowRenderBackend());
+  backend->window = window;
   backend->setRenderer(renderer);
   return backend;
 }

@@ -73,6 +73,19 @@ int saturate(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
+// Keys of the per-stage records and of the support percents; callers check the ranges.
+std::string recordKey(const char* kind, int stage, int difficult) {
+  return std::string(kStageWords[stage]) + "_" + kind + "_" + kDifficultWords[difficult];
+}
+
+std::string clearKey(int stage, int difficult) {
+  return std::string(kStageWords[stage]) + "_" + kDifficultWords[difficult] + "_clear";
+}
+
+std::string supPercentKey(int main, int support) {
+  return std::string(kPlayerWords[main]) + "_sup_" + kPlayerWords[support];
+}
+
 int defaultBullet(int player, int slot) {
   switch (slot) {
     case 0:
@@ -349,7 +362,7 @@ bool checkRecord(const char* what, Util::STAGE stage, Util::DIFFICULT difficult)
 
 int GameData::getHighScore(Util::STAGE stage, Util::DIFFICULT difficult) {
   if (!checkRecord("getHighScore", stage, difficult)) return 0;
-  return store()->getInt(getStageString(stage) + "_highScore_" + getDifficultString(difficult), 0);
+  return store()->getInt(recordKey("highScore", stage, difficult), 0);
 }
 
 int GameData::getHighScore() {
@@ -358,34 +371,30 @@ int GameData::getHighScore() {
 
 void GameData::setHighScore(Util::STAGE stage, Util::DIFFICULT difficult, int score) {
   if (!checkRecord("setHighScore", stage, difficult)) return;
-  std::string stageWord = getStageString(stage);
-  std::string difficultWord = getDifficultString(difficult);
-  store()->setInt(stageWord + "_highScore_" + difficultWord, score);
-  eng::logf(kTag, "スコア更新:%s:%s:%d", stageWord.c_str(), difficultWord.c_str(), score);
+  store()->setInt(recordKey("highScore", stage, difficult), score);
+  eng::logf(kTag, "スコア更新:%s:%s:%d", kStageWords[stage], kDifficultWords[difficult], score);
 }
 
 int GameData::getHighRank(Util::STAGE stage, Util::DIFFICULT difficult) {
   if (!checkRecord("getHighRank", stage, difficult)) return 0;
-  return store()->getInt(getStageString(stage) + "_highRank_" + getDifficultString(difficult), 0);
+  return store()->getInt(recordKey("highRank", stage, difficult), 0);
 }
 
 void GameData::setHighRank(Util::STAGE stage, Util::DIFFICULT difficult, int rank) {
   if (!checkRecord("setHighRank", stage, difficult)) return;
-  std::string stageWord = getStageString(stage);
-  std::string difficultWord = getDifficultString(difficult);
-  store()->setInt(stageWord + "_highRank_" + difficultWord, rank);
-  eng::logf(kTag, "ランク更新:%s:%s:%d", stageWord.c_str(), difficultWord.c_str(), rank);
+  store()->setInt(recordKey("highRank", stage, difficult), rank);
+  eng::logf(kTag, "ランク更新:%s:%s:%d", kStageWords[stage], kDifficultWords[difficult], rank);
 }
 
 int GameData::getStageClearNum(Util::STAGE stage, Util::DIFFICULT difficult) {
   if (!checkRecord("getStageClearNum", stage, difficult)) return 0;
-  return store()->getInt(getStageString(stage) + "_" + getDifficultString(difficult) + "_clear", 0);
+  return store()->getInt(clearKey(stage, difficult), 0);
 }
 
 int GameData::addStageClear(Util::STAGE stage, Util::DIFFICULT difficult) {
   if (!checkRecord("addStageClear", stage, difficult)) return 0;
   int count = saturate(int64_t{getStageClearNum(stage, difficult)} + 1);
-  store()->setInt(getStageString(stage) + "_" + getDifficultString(difficult) + "_clear", count);
+  store()->setInt(clearKey(stage, difficult), count);
   return count;
 }
 
@@ -523,7 +532,7 @@ int GameData::getSupPercent(Util::PLAYER main, Util::PLAYER support) {
               static_cast<int>(support));
     return 0;
   }
-  return store()->getInt(getPlayerString(main) + "_sup_" + getPlayerString(support), 0);
+  return store()->getInt(supPercentKey(main, support), 0);
 }
 
 int GameData::getSupPercent() {
@@ -583,7 +592,7 @@ void GameData::growSupportHeart(int value) {
   Util::PLAYER support = getSupport();
   int percent =
       saturate(std::min<int64_t>(int64_t{getSupPercent(main, support)} + value, SUP_PERCENT_MAX));
-  store()->setInt(getPlayerString(main) + "_sup_" + getPlayerString(support), percent);
+  store()->setInt(supPercentKey(main, support), percent);
 }
 
 std::string GameData::getStageString(Util::STAGE stage) {
@@ -619,12 +628,11 @@ void GameData::initData() {
     store()->setBool(std::string("unlock_") + kPlayerWords[p], false);
   }
   for (int s = 0; s < STAGE_COUNT; ++s) {
-    char stem[16];
-    std::snprintf(stem, sizeof stem, "stage%d", s);
-    store()->setInt(std::string(stem) + "_difficult", 0);
-    store()->setInt(std::string(stem) + "_difficult_unlock", 0);
-    for (const char* difficult : kDifficultWords) {
-      store()->setInt(std::string(stem) + "_highScore_" + difficult, 0);
+    std::string stem = kStageWords[s];
+    store()->setInt(stem + "_difficult", 0);
+    store()->setInt(stem + "_difficult_unlock", 0);
+    for (int d = 0; d < DIFFICULT_COUNT; ++d) {
+      store()->setInt(recordKey("highScore", s, d), 0);
     }
   }
   for (int p = 0; p < PLAYER_COUNT; ++p) {
@@ -640,7 +648,7 @@ void GameData::initData() {
       store()->setInt(word + "_bullet_exp_" + std::to_string(i), 0);
     }
     for (int q = 0; q < PLAYER_COUNT; ++q) {
-      if (q != p) store()->setInt(word + "_sup_" + kPlayerWords[q], 0);
+      if (q != p) store()->setInt(supPercentKey(p, q), 0);
     }
     store()->setInt(word + "_lv", 1);
     store()->setInt(word + "_exp", 0);

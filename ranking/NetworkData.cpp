@@ -22,6 +22,36 @@ bool counts(const eng::HttpResponse& response) {
   return response.success && response.statusCode == 200;
 }
 
+// The posts' replies carry nothing the game uses; only the status is logged.
+std::function<void(eng::HttpClient*, const eng::HttpResponse&)> logStatus(const char* what) {
+  return [what](eng::HttpClient*, const eng::HttpResponse& response) {
+    eng::logf(kTag, "%s responseCode:%ld", what, response.statusCode);
+  };
+}
+
+std::string rankingQueryBody(const ranking::NtRanking& query) {
+  FormBody body;
+  body.add("id", query.id).add("stage", query.stage).add("dif", query.dif);
+  return body.str();
+}
+
+// Parses a ranking reply and hands it to the slot's callback, when there is one.
+template <class Callback, class Parse>
+void deliverRanking(const char* which, const eng::HttpResponse& response, const Callback& slot,
+                    Parse parse) {
+  eng::logf(kTag, "GetRankingData %s responseCode:%ld", which, response.statusCode);
+  if (!counts(response) || !slot) return;
+  std::string problem;
+  auto reply = parse(response.body, &problem);
+  if (!reply) {
+    eng::logf(kTag, "GetRankingData %s: reply dropped (%s)", which, problem.c_str());
+    return;
+  }
+  // A copy, so the callback may start a new query (which replaces the slot) while it runs.
+  Callback callback = slot;
+  callback(std::move(*reply));
+}
+
 std::vector<Util::STAGE> toStages(const std::vector<int>& values, const char* format) {
   std::vector<Util::STAGE> stages;
   stages.reserve(values.size());
@@ -54,10 +84,7 @@ bool NetworkData::init() {
 void NetworkData::post(NtName name) {
   FormBody body;
   body.add("id", name.id).add("name", name.name);
-  send(eng::HttpMethod::Post, "rename.php", body.str(),
-       [](eng::HttpClient*, const eng::HttpResponse& response) {
-         eng::logf(kTag, "postUserName responseCode:%ld", response.statusCode);
-       });
+  send(eng::HttpMethod::Post, "rename.php", body.str(), logStatus("postUserName"));
 }
 
 void NetworkData::post(NtScore score) {
@@ -69,26 +96,18 @@ void NetworkData::post(NtScore score) {
       .add("score", score.score)
       .add("pid", score.pid)
       .add("sid", score.sid);
-  send(eng::HttpMethod::Post, "setscore.php", body.str(),
-       [](eng::HttpClient*, const eng::HttpResponse& response) {
-         eng::logf(kTag, "postScoreData responseCode:%ld", response.statusCode);
-       });
+  send(eng::HttpMethod::Post, "setscore.php", body.str(), logStatus("postScoreData"));
 }
 
 void NetworkData::post(NtRequest request) {
   FormBody body;
   body.add("id", request.id).add("name", request.name).add("text", request.text);
-  send(eng::HttpMethod::Post, "request.php", body.str(),
-       [](eng::HttpClient*, const eng::HttpResponse& response) {
-         eng::logf(kTag, "postRequestData responseCode:%ld", response.statusCode);
-       });
+  send(eng::HttpMethod::Post, "request.php", body.str(), logStatus("postRequestData"));
 }
 
 void NetworkData::getTopRanking(NtRanking query, TopRankingCallback callback) {
   topRankingCallback = std::move(callback);
-  FormBody body;
-  body.add("id", query.id).add("stage", query.stage).add("dif", query.dif);
-  send(eng::HttpMethod::Post, "getscore.php", body.str(),
+  send(eng::HttpMethod::Post, "getscore.php", rankingQueryBody(query),
        [this](eng::HttpClient* client, const eng::HttpResponse& response) {
          topRankingFinish(client, response);
        });
@@ -96,9 +115,7 @@ void NetworkData::getTopRanking(NtRanking query, TopRankingCallback callback) {
 
 void NetworkData::getNearRanking(NtRanking query, NearRankingCallback callback) {
   nearRankingCallback = std::move(callback);
-  FormBody body;
-  body.add("id", query.id).add("stage", query.stage).add("dif", query.dif);
-  send(eng::HttpMethod::Post, "getscore_environ.php", body.str(),
+  send(eng::HttpMethod::Post, "getscore_environ.php", rankingQueryBody(query),
        [this](eng::HttpClient* client, const eng::HttpResponse& response) {
          nearRankingFinish(client, response);
        });
@@ -113,30 +130,11 @@ void NetworkData::getVisibleStage(VisibleStageCallback callback) {
 }
 
 void NetworkData::topRankingFinish(eng::HttpClient*, const eng::HttpResponse& response) {
-  eng::logf(kTag, "GetRankingData top responseCode:%ld", response.statusCode);
-  if (!counts(response) || !topRankingCallback) return;
-  std::string problem;
-  auto reply = RankingReply::parseTop(response.body, &problem);
-  if (!reply) {
-    eng::logf(kTag, "GetRankingData top: reply dropped (%s)", problem.c_str());
-    return;
-  }
-  // A copy, so the callback may start a new query (which replaces the slot) while it runs.
-  auto callback = topRankingCallback;
-  callback(std::move(*reply));
+  deliverRanking("top", response, topRankingCallback, RankingReply::parseTop);
 }
 
 void NetworkData::nearRankingFinish(eng::HttpClient*, const eng::HttpResponse& response) {
-  eng::logf(kTag, "GetRankingData nearly responseCode:%ld", response.statusCode);
-  if (!counts(response) || !nearRankingCallback) return;
-  std::string problem;
-  auto reply = RankingReply::parseNear(response.body, &problem);
-  if (!reply) {
-    eng::logf(kTag, "GetRankingData nearly: reply dropped (%s)", problem.c_str());
-    return;
-  }
-  auto callback = nearRankingCallback;
-  callback(std::move(*reply));
+  deliverRanking("nearly", response, nearRankingCallback, RankingReply::parseNear);
 }
 
 void NetworkData::visibleStageFinish(eng::HttpClient*, const eng::HttpResponse& response) {

@@ -77,7 +77,7 @@ bool AdvLayer::init() {
   return true;
 }
 
-bool AdvLayer::setUp() {
+void AdvLayer::setUp() {
   background = eng::Sprite::create();
   background->setAnchorPoint(eng::Vec2(0.5f, 1.0f));
   background->setPosition(ViewPoint::top(0, 0));
@@ -89,7 +89,6 @@ bool AdvLayer::setUp() {
     return onTouchBegan(touch, event);
   };
   eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
-  return true;
 }
 
 void AdvLayer::setScript(std::string name) {

@@ -48,7 +48,7 @@ class AdvLayer : public eng::Layer {
   static constexpr int MAX_JUMPS = 64;
 
  private:
-  bool setUp();
+  void setUp();
   // setScript, telling whether the file was there.
   bool loadScript(std::string name);
   void changeMode(const std::string& kind);

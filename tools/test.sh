@@ -18,14 +18,16 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
-  CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DHV_FUZZ=ON -DHV_RESOURCES=OFF -DHV_BENCH=OFF >/dev/null
+  CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DHV_FUZZ=ON -DHV_RESOURCES=OFF -DHV_BENCH=OFF \
+    -DHV_RESOURCE_DIR="$PWD/build/resources/out" >/dev/null
   cmake --build build-fuzz -j"$jobs"
   for src in fuzz/*.cpp; do
     name=$(basename "$src" .cpp)
     corpus=fuzz/corpus/$name
     mkdir -p "build-fuzz/corpus/$name"
     echo "fuzzing $name"
-    build-fuzz/fuzz/"$name" -max_total_time=20 -rss_limit_mb=2048 "build-fuzz/corpus/$name" \
+    LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
+      build-fuzz/fuzz/"$name" -max_total_time=20 -rss_limit_mb=2048 "build-fuzz/corpus/$name" \
       $( [ -d "$corpus" ] && echo "$corpus" ) >/dev/null 2>"build-fuzz/$name.log" ||
       { tail -n 40 "build-fuzz/$name.log"; exit 1; }
   done

@@ -514,8 +514,9 @@ def _message_window():
     three lines of 34-point text from 220 under it, the skip button 140 under
     its top right and the wait mark near its lower right."""
     w, h = 640, 400
-    img = ui.frame(w, h, rgba("navy", 225), edge="ink", radius=3)
-    inner = ui.frame(w - 16, h - 16, rgba("night", 0), edge="ice2", radius=2)
+    # Story text is drawn in dark ink, so the page it sits on is light.
+    img = ui.frame(w, h, rgba("snow", 235), edge="navy", radius=3)
+    inner = ui.frame(w - 16, h - 16, rgba("snow", 0), edge="ice2", radius=2)
     img.alpha_composite(inner, (8, 8))
     plate = ui.frame(260, 56, "ice2", radius=2)
     img.alpha_composite(plate, (24, 110))

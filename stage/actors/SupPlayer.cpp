@@ -63,30 +63,31 @@ bool SupPlayer::setUpSupport(eng::Vec2 pos, StageScene* stage, const char* strip
   startPosition = pos;
   setUpBody(strip, cellSize, pos, stage);
   setVisible(false);
-  if (equipment.empty()) {
-    GameData* data = GameData::getInstance();
-    equipment = data->getBullets(data->getSupport());
+  GameData* data = GameData::getInstance();
+  support = data->getSupport();
+  if (equipment.empty()) equipment = data->getBullets(support);
+  slotLevels.clear();
+  for (Util::BULLET_TYPE value : equipment) {
+    slotLevels.push_back(data->getBulletLevel(value, support));
   }
   return true;
 }
 
 void SupPlayer::attackAs(int character, bool showCells) {
   if (scene == nullptr) return;
-  GameData* data = GameData::getInstance();
-  const Util::PLAYER support = data->getSupport();
   // Never steered nor touched, and not held by its own skill: it shoots on every tick it is out.
   if (!scene->isClear()) {
     for (size_t slot = 0; slot < 2 && slot < equipment.size(); ++slot) {
       const Util::BULLET_TYPE value = equipment[slot];
       if (isShotOf(character, value)) {
-        exeATK(attackCode(value), data->getBulletLevel(value, support));
+        exeATK(attackCode(value), slotLevels[slot]);
       }
     }
   }
   if (skillState != SKILL_RUNNING && skillState != SKILL_WITH_SHOTS) return;
   const Util::BULLET_TYPE value = equipment.size() > 2 ? equipment[2] : Util::BULLET_TYPE_NONE;
   if (isSkillOf(character, value)) {
-    exeATK(attackCode(value), data->getBulletLevel(value, support), showCells);
+    exeATK(attackCode(value), slotLevels[2], showCells);
   } else {
     skillState = 0;
   }

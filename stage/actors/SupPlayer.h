@@ -37,4 +37,9 @@ class SupPlayer : public PlayerBullet {
   eng::Vec2 startPosition{0.0f, 0.0f};
   float velocityX = 0.0f;
   float velocityY = 0.0f;
+
+ private:
+  // Read once at set-up, since neither changes during a stage: the store is not read each tick.
+  Util::PLAYER support = Util::PLAYER_NAR;
+  std::vector<int> slotLevels;  // the level of each equipped slot, as the store gives it
 };

@@ -103,7 +103,11 @@ TEST_F(ApplicationTest, WindowFallsBackToSoftwareDrawing) {
   EXPECT_EQ(eng::Color4B(p[0], p[1], p[2], p[3]), eng::Color4B(255, 0, 0, 255));
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(shot);
+  EXPECT_STREQ(director->getRenderer()->getBackend()->getName(), "window-software");
+  box->setColor(eng::Color3B(0, 0, 255));
   director->stepFrame();  // a window draws every frame
+  EXPECT_EQ(director->getRenderer()->getBackend()->readPixel(32, 32),
+            eng::Color4B(0, 0, 255, 255));
 }
 
 }  // namespace

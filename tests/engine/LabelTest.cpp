@@ -41,6 +41,8 @@ TEST_F(LabelTest, FontsByNameFallBackToAJapaneseCapableFont) {
   std::string fallback = Label::findFontFile("");
   EXPECT_FALSE(named.empty());
   EXPECT_FALSE(fallback.empty());
+  // The weight step of the name survives the fallback (the CJK fonts come in two weights).
+  EXPECT_NE(named, Label::findFontFile("HiraKakuProN-W3"));
   Label* label = Label::createWithSystemFont("ハルヴォリーン", "HiraKakuProN-W6", 24);
   ASSERT_NE(label->getTexture(), nullptr);
   EXPECT_GT(label->getContentSize().width, 24 * 5);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "TempDir.h"
@@ -61,6 +63,25 @@ TEST(SettingsStore, ValuesSurviveReopenWithSqliteTypes) {
   EXPECT_TRUE(again.hasKey("stage"));
   again.removeKey("stage");
   EXPECT_FALSE(again.hasKey("stage"));
+}
+
+TEST(SettingsStore, StoredIntegersPastTheIntRangeSaturate) {
+  hvtest::TempDir dir;
+  std::string path = dir.file("settings.sqlite3");
+  { SettingsStore create(path); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  // 2^32 + 5 would read as 5 if the top bits were dropped.
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO settings(key, value) VALUES('huge', 4294967301), "
+                         "('tiny', -4294967301), ('real', 1e12)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  SettingsStore store(path);
+  EXPECT_EQ(store.getInt("huge", 0), INT_MAX);
+  EXPECT_EQ(store.getInt("tiny", 0), INT_MIN);
+  EXPECT_EQ(store.getInt("real", 0), INT_MAX);
 }
 
 TEST(SettingsStore, KilledWriterLeavesConsistentDurableStore) {

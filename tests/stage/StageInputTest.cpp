@@ -99,6 +99,21 @@ TEST_F(StageInput, PauseFreezesTheStepAndResumeRestoresIt) {
   EXPECT_LT(stage->getMapNode()->getPosition().y, y);
 }
 
+// Leaving from the pause window opens the menu and keeps the run record.
+TEST_F(StageInput, TitleButtonLeavesForTheMenuWithoutAResult) {
+  PlayData::getInstance()->setSelectedStageNum(2);
+  tap(1, worldCentre(stage->getPauseToggle()));
+  tap(2, stage->getPauseLayer()->getTitlePosition());
+  stepFrames(1);
+  eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+  ASSERT_NE(running, nullptr);
+  for (eng::Node* child : running->getChildren()) {
+    EXPECT_EQ(dynamic_cast<StageScene*>(child), nullptr);
+  }
+  stage = nullptr;
+  EXPECT_EQ(PlayData::getInstance()->getSelectedStageNum(), 2);
+}
+
 TEST_F(StageInput, BackKeyDuringPlayOnlyLogs) {
   eng::LogCapture log;
   backKey();

@@ -12,7 +12,6 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TouchListener.h"
-#include "foundation/widgets/TapSprite.h"
 #include "story/ADVMessage.h"
 #include "story/AdvLayer.h"
 #include "story/FADEBMessage.h"
@@ -119,18 +118,7 @@ TEST_F(Interpreter, SkipButtonEndsTheStoryAtTheNextTick) {
   writeFile("a.txt", "mode,adv\nnext\nmes,ずっと続く長い文章\nmes,B\n");
   open("a.txt");
   stepFrames(3);
-  // The skip button: the only push button of the framed window.
-  eng::Node* skip = nullptr;
-  std::vector<eng::Node*> pending{window()};
-  while (!pending.empty()) {
-    eng::Node* node = pending.back();
-    pending.pop_back();
-    if (dynamic_cast<TapSprite*>(node)) skip = node;
-    for (eng::Node* child : node->getChildren()) pending.push_back(child);
-  }
-  ASSERT_NE(skip, nullptr);
-  const eng::Size size = skip->getContentSize();
-  tap(skip->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+  tap(skipButtonCentre());
   stepFrames(1);  // the button's callback runs at this frame's action step, before the tick
   EXPECT_TRUE(ended());
   EXPECT_EQ(window()->getState(), Message::END);

@@ -17,6 +17,7 @@
 #include "engine/TextureCache.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/ViewPoint.h"
+#include "foundation/widgets/TapSprite.h"
 #include "story/ADVMessage.h"
 #include "story/AdvLayer.h"
 #include "story/NVLMessage.h"
@@ -124,6 +125,23 @@ void StoryFixture::backKey() {
 
 Message* StoryFixture::window() const {
   return layer ? layer->getWindow() : nullptr;
+}
+
+eng::Vec2 StoryFixture::skipButtonCentre() const {
+  // The only push button of the framed window.
+  std::vector<eng::Node*> pending{window()};
+  while (!pending.empty()) {
+    eng::Node* node = pending.back();
+    pending.pop_back();
+    if (node == nullptr) continue;
+    if (dynamic_cast<TapSprite*>(node)) {
+      const eng::Size size = node->getContentSize();
+      return node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+    }
+    for (eng::Node* child : node->getChildren()) pending.push_back(child);
+  }
+  ADD_FAILURE() << "no skip button";
+  return eng::Vec2::ZERO;
 }
 
 std::vector<std::string> StoryFixture::shownLines() const {

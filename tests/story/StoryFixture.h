@@ -36,6 +36,8 @@ class StoryFixture : public ::testing::Test {
   void backKey();
 
   Message* window() const;
+  // Where to tap the skip button of the framed window (world coordinates).
+  eng::Vec2 skipButtonCentre() const;
   // The text of every line label of the framed or page window, in order.
   std::vector<std::string> shownLines() const;
   bool ended() const;

@@ -104,12 +104,16 @@ TEST_F(StoryPosition, StoredScriptIsTheTargetOfTheLastJump) {
 }
 
 TEST_F(StoryPosition, SkipTapEndsTheOpeningStoryAndStartsTheStage) {
-  AdvScene* scene = runStoryScene();  // the built opening story
+  writeFile("s7900.txt", "mode,adv\nnext\nmes,長い長い文章@nまだ続く\nmes,B\nmode,nvl\n");
+  AdvScene* scene = runStoryScene();
   ASSERT_NE(scene, nullptr);
   stepFrames(2);
-  scene->getAdvLayer()->getWindow()->setState(Message::END);
+  layer = scene->getAdvLayer();
+  tap(skipButtonCentre());
   stepFrames(1);
   EXPECT_NE(find<StageScene>(), nullptr);
+  EXPECT_EQ(AdvData::getInstance()->getLineNumber(), 3);
+  EXPECT_EQ(AdvData::getInstance()->getMessageMode(), Adv::ADV);
 }
 
 TEST_F(StoryPosition, BackKeyDuringTheOpeningStoryOnlyLogs) {
