@@ -75,7 +75,9 @@ TEST_F(FormsTest, NameDialogStoresAndRegistersWhatWasTyped) {
     EXPECT_EQ(eng::SettingsStore::getInstance()->getString("name", "?"), c.stored);
     const auto sent = sentTo("rename.php");
     ASSERT_EQ(sent.size(), sentBefore + 1);
-    if (!c.body.empty()) EXPECT_EQ(sent.back().body, c.body);
+    if (!c.body.empty()) {
+      EXPECT_EQ(sent.back().body, c.body);
+    }
     EXPECT_EQ(okCalls, 1);
     EXPECT_EQ(cancelCalls, 0);
     EXPECT_FALSE(isOpen(dialog));
