@@ -1,19 +1,13 @@
 #include "foundation/FirstScene.h"
 
-#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "menus/MenuScene.h"
+#include "menus/SplashScene.h"
 #include "stage/StageScene.h"
 #include "story/AdvScene.h"
 
 namespace {
-
-// Stands in for the splash scene until the menus exist: a plain dark scene.
-eng::Scene* createPlaceholderScene() {
-  eng::Scene* scene = eng::Scene::create();
-  if (scene != nullptr) scene->addChild(eng::LayerColor::create(eng::Color4B(16, 16, 32, 255)));
-  return scene;
-}
 
 struct Entry {
   const char* name;
@@ -21,7 +15,8 @@ struct Entry {
 };
 
 const Entry kScenes[] = {
-    {"splash", &createPlaceholderScene},
+    {"splash", &SplashScene::createScene},
+    {"menu", &MenuScene::createScene},
     {"stage", &StageScene::createScene},
     {"adv", &AdvScene::createScene},
 };

@@ -1,9 +1,159 @@
 #include "menus/MenuScene.h"
 
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/InputDispatcher.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/TouchListener.h"
+#include "foundation/BgmPlayer.h"
+#include "menus/MenuLayer.h"
+#include "menus/SelectLayer.h"
+#include "menus/SettingLayer.h"
+#include "menus/SnowLayer.h"
+#include "menus/TitleLayer.h"
+#include "ranking/RankingLayer.h"
 
-// Stand-in until the menus are built: an empty scene to leave the stage for.
+namespace {
+const char* kTag = "menu";
+}
 
 eng::Scene* MenuScene::createScene() {
-  return eng::Scene::create();
+  eng::Scene* scene = eng::Scene::create();
+  MenuScene* menu = MenuScene::create();
+  if (scene == nullptr || menu == nullptr) {
+    eng::logf(kTag, "menu scene could not be built");
+    return scene;
+  }
+  scene->addChild(menu);
+  return scene;
+}
+
+MenuScene* MenuScene::create() {
+  return eng::createAutoreleased<MenuScene>();
+}
+
+bool MenuScene::init() {
+  if (!BaseScene::init()) return false;
+
+  // Every page is built now and kept until the scene ends, so each sends its screen view
+  // whenever a menu scene is built.
+  if (!addPage(TitleLayer::create(this), FRONT_Z)) return false;
+  if (!addPage(RankingLayer::create(this), BEHIND_Z)) return false;
+  if (!addPage(SettingLayer::create(this), BEHIND_Z)) return false;
+  if (!addPage(SelectLayer::create(this), BEHIND_Z)) return false;
+
+  currentLayer = LAYER_TITLE;
+  currentPage()->showAnimationStart();
+
+  eng::TouchListener* listener = eng::TouchListener::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
+    return onTouchBegan(touch, event);
+  };
+  listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) {
+    onTouchMoved(touch, event);
+  };
+  listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) {
+    onTouchEnded(touch, event);
+  };
+  listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) {
+    onTouchCancelled(touch, event);
+  };
+  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
+
+  BgmPlayer::getInstance().playBgm("m706_title.mp3", true);
+
+  snowLayer = SnowLayer::create();
+  if (snowLayer != nullptr) addChild(snowLayer, SNOW_Z);
+  return true;
+}
+
+bool MenuScene::addPage(MenuLayer* page, int z) {
+  if (page == nullptr) {
+    eng::logf(kTag, "menu page %zu could not be built", pages.size());
+    return false;
+  }
+  addChild(page, z);
+  pages.pushBack(page);
+  return true;
+}
+
+MenuLayer* MenuScene::getPage(LAYER layer) const {
+  if (layer < 0 || layer >= static_cast<int>(pages.size())) return nullptr;
+  return pages.at(layer);
+}
+
+MenuLayer* MenuScene::currentPage() const {
+  return getPage(currentLayer);
+}
+
+void MenuScene::setLayerAnimation(LAYER layer) {
+  eng::logf(kTag, "setLayerAnimation %d -> %d", currentLayer, layer);
+  MenuLayer* newPage = getPage(layer);
+  MenuLayer* oldPage = currentPage();
+  if (newPage == nullptr || oldPage == nullptr) {
+    eng::logf(kTag, "no menu page %d", layer);
+    return;
+  }
+
+  newPage->setOpacity(0);
+  newPage->setLocalZOrder(FRONT_Z);
+  newPage->showAnimationStart();
+  newPage->runAction(
+      eng::Sequence::create(eng::FadeIn::create(SWITCH_TIME),
+                            eng::CallFunc::create([newPage] { newPage->showAnimationEnd(); })));
+
+  oldPage->setLocalZOrder(BEHIND_Z);
+  oldPage->hideAnimationStart();
+  // The old page stays opaque behind the new one; touches come back once it has gone behind.
+  oldPage->runAction(eng::Sequence::create(
+      eng::DelayTime::create(SWITCH_TIME), eng::CallFunc::create([this, oldPage] {
+        oldPage->hideAnimationEnd();
+        eng::Director::getInstance()->getInputDispatcher()->resumeTarget(this);
+      })));
+
+  currentLayer = layer;
+  // Both the touch listener and the back-key listener have the scene as their target.
+  eng::Director::getInstance()->getInputDispatcher()->pauseTarget(this);
+}
+
+void MenuScene::setLayer(LAYER layer) {
+  eng::logf(kTag, "setLayer %d -> %d", currentLayer, layer);
+  MenuLayer* newPage = getPage(layer);
+  MenuLayer* oldPage = currentPage();
+  if (newPage == nullptr || oldPage == nullptr) {
+    eng::logf(kTag, "no menu page %d", layer);
+    return;
+  }
+  newPage->showAnimationStart();
+  newPage->showAnimationEnd();
+  newPage->setLocalZOrder(FRONT_Z);
+  oldPage->hideAnimationStart();
+  oldPage->hideAnimationEnd();
+  oldPage->setLocalZOrder(BEHIND_Z);
+  currentLayer = layer;
+}
+
+void MenuScene::back() {
+  if (MenuLayer* page = currentPage()) page->back();
+}
+
+bool MenuScene::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+  eng::logf(kTag, "MenuScene::onTouchBegan");
+  if (snowLayer != nullptr) snowLayer->touchSnow(touch);
+  if (MenuLayer* page = currentPage()) page->onTouchBegan(touch, event);
+  return true;
+}
+
+void MenuScene::onTouchMoved(eng::Touch* touch, eng::Event* event) {
+  if (MenuLayer* page = currentPage()) page->onTouchMoved(touch, event);
+}
+
+void MenuScene::onTouchEnded(eng::Touch* touch, eng::Event* event) {
+  if (MenuLayer* page = currentPage()) page->onTouchEnded(touch, event);
+}
+
+void MenuScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+  if (MenuLayer* page = currentPage()) page->onTouchCancelled(touch, event);
 }

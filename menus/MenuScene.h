@@ -1,11 +1,58 @@
 #pragma once
 
-namespace eng {
-class Scene;
-}
+#include "engine/RefVector.h"
+#include "foundation/BaseScene.h"
 
-// The menu scene; createScene() builds a new one on its title page.
-class MenuScene {
+namespace eng {
+class Event;
+class Scene;
+class Touch;
+class TouchListener;
+}  // namespace eng
+
+class MenuLayer;
+class SnowLayer;
+
+// The index of a menu page in the scene's page list.
+enum LAYER : int { LAYER_TITLE = 0, LAYER_RANKING = 1, LAYER_SETTING = 2, LAYER_SELECT = 3 };
+
+// The scene of all menus: builds its four pages at once and keeps them for its whole life,
+// one in front at z-order 2, the others behind at 1. It owns the only touch listener of the
+// menus, passes every touch to the page in front and throws a snow burst at every touch-down.
+// The pages and the snow layer are its children; the page list retains them too.
+class MenuScene : public BaseScene {
  public:
+  static constexpr int FRONT_Z = 2;
+  static constexpr int BEHIND_Z = 1;
+  static constexpr int SNOW_Z = 4;
+  static constexpr float SWITCH_TIME = 0.3f;
+  static constexpr int PAGE_COUNT = 4;
+
+  // A plain scene holding one new menu scene on its title page.
   static eng::Scene* createScene();
+  static MenuScene* create();
+  bool init() override;
+
+  // Brings a page to the front with a fade; touches and the back key are ignored meanwhile.
+  void setLayerAnimation(LAYER layer);
+  // The same at once, without a fade.
+  void setLayer(LAYER layer);
+  void back() override;
+
+  virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+  virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
+  virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
+  virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event);
+
+  LAYER getCurrentLayer() const { return currentLayer; }
+  MenuLayer* getPage(LAYER layer) const;
+  SnowLayer* getSnowLayer() const { return snowLayer; }
+
+ private:
+  bool addPage(MenuLayer* page, int z);
+  MenuLayer* currentPage() const;
+
+  eng::RefVector<MenuLayer> pages;
+  SnowLayer* snowLayer = nullptr;
+  LAYER currentLayer = LAYER_TITLE;
 };

@@ -122,7 +122,15 @@ TEST_F(HeadlessLaunch, JavaHostStartsAnalyticsAndStoresItsIdentifier) {
   std::string java =
       std::string(HV_JAVA) + " -Xrs -Dhalvoreen.library=" HV_GAME_LIBRARY " -jar " HV_HOST_JAR;
   ASSERT_EQ(runProgram(java, dataDir), 0);
-  EXPECT_EQ(readText(dataDir / "analytics.log"), "InitGoogleAnalytics\n");
+  // Analytics start once; once the splash has led to the menu, its four pages add their views.
+  const std::string analytics = readText(dataDir / "analytics.log");
+  const std::string start = "InitGoogleAnalytics\n";
+  ASSERT_EQ(analytics.rfind(start, 0), 0u) << analytics;
+  const std::string views = analytics.substr(start.size());
+  EXPECT_TRUE(views.empty() || views ==
+                                   "SendAppView\ttitle\nSendAppView\tranking\n"
+                                   "SendAppView\tsetting\nSendAppView\tselect\n")
+      << analytics;
   std::string javaId = readText(dataDir / "java-device-id");
   ASSERT_FALSE(javaId.empty());
   auto rows = readRows(store());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+namespace eng {
+class Event;
+class Node;
+class Touch;
+}  // namespace eng
+
+// A page of the menu scene. The scene owns the one touch listener of the menus and hands every
+// touch to the page in front; a page switch runs the four hooks below. Each page keeps a raw
+// pointer to its menu scene, which owns it.
+class MenuLayer : public eng::Layer {
+ public:
+  bool init() override;
+
+  virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+  virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
+  virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
+  virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event);
+
+  // The page's answer to the platform back key while it is in front.
+  virtual void back() = 0;
+  // Run when the page starts to come to the front / when its fade-in has finished.
+  virtual void showAnimationStart();
+  virtual void showAnimationEnd();
+  // Run when another page starts to come in over it / 0.3 s after it lost the front.
+  virtual void hideAnimationStart();
+  virtual void hideAnimationEnd();
+
+  // Opacity cascading for the node and its whole subtree, so a page's fade reaches every part.
+  static void _setCascadeOpacityEnabled(eng::Node* node, bool on);
+};

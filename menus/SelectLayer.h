@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/RefVector.h"
+#include "engine/WeakRef.h"
+#include "foundation/Util.h"
+#include "menus/MenuLayer.h"
+
+namespace eng {
+class Sprite;
+}
+
+class FlipButton;
+class MenuScene;
+class ModalLayer;
+class SwipeWindow;
+class TapSprite;
+class WidthVariableNumber;
+
+// The selection page of the menu scene: the stage strip, the high score, the difficulty button
+// and the main and support windows that open the three pickers, and the start card that leaves
+// the menus for the opening story or the stage. Every choice is written to GameData as it is
+// made; the page only mirrors the strip's position into PlayData. The menu scene owns the page;
+// the page's nodes (and an open picker) are its children, the fields only point at them.
+class SelectLayer : public MenuLayer, public Util {
+ public:
+  static SelectLayer* create(MenuScene* scene);
+  bool init(MenuScene* scene);
+  void createUI();
+  void addMainWindow();
+  void addSupportWindow();
+
+  void updateMainWindow();
+  void updateSupportWindow();
+  void updateDifficultButton();
+  void updateMap(Util::STAGE stage);
+
+  bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+  void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+  void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+  void back() override;
+  void showAnimationStart() override;
+
+  SwipeWindow* getStrip() const { return strip; }
+  FlipButton* getStartButton() const { return startButton; }
+  TapSprite* getDifficultButton() const { return difficultButton; }
+  TapSprite* getMainWindow() const { return mainWindow; }
+  TapSprite* getSupportWindow() const { return supportWindow; }
+  WidthVariableNumber* getHighScore() const { return highScore; }
+  ModalLayer* getOpenPicker() const { return openPicker.get(); }
+  const eng::RefVector<TapSprite>& getButtons() const { return buttons; }
+  // The attack labels of the main (support == false) or support window, rows 0 to 2.
+  eng::Sprite* getAttackLabel(bool support, int row) const;
+
+ private:
+  struct Window {
+    eng::Sprite* labels[3] = {nullptr, nullptr, nullptr};
+  };
+
+  TapSprite* addButton(TapSprite* button, int z);
+  void openPickerLayer(ModalLayer* picker);
+  void start();
+  // The label rows and pictures of a window for one character.
+  void showCharacter(TapSprite* window, Window& rows, Util::PLAYER character);
+
+  MenuScene* scene = nullptr;
+  eng::RefVector<TapSprite> buttons;
+  SwipeWindow* strip = nullptr;
+  FlipButton* startButton = nullptr;
+  TapSprite* difficultButton = nullptr;
+  WidthVariableNumber* highScore = nullptr;
+  eng::Sprite* mainLabel = nullptr;
+  TapSprite* mainWindow = nullptr;
+  WidthVariableNumber* levelNumber = nullptr;
+  WidthVariableNumber* hpNumber = nullptr;
+  Window mainRows;
+  eng::Sprite* supportLabel = nullptr;
+  TapSprite* supportWindow = nullptr;
+  WidthVariableNumber* friendshipNumber = nullptr;
+  Window supportRows;
+  // The picker removes itself; a weak pointer cannot be left dangling by that.
+  eng::WeakRef<ModalLayer> openPicker;
+};

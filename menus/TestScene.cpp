@@ -1,0 +1,58 @@
+#include "menus/TestScene.h"
+
+#include "engine/Director.h"
+#include "engine/InputDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TouchListener.h"
+#include "foundation/ViewPoint.h"
+
+eng::Scene* TestScene::createScene() {
+  eng::Scene* scene = eng::Scene::create();
+  TestScene* test = TestScene::create();
+  if (scene != nullptr && test != nullptr) scene->addChild(test);
+  return scene;
+}
+
+TestScene* TestScene::create() {
+  return eng::createAutoreleased<TestScene>();
+}
+
+bool TestScene::init() {
+  if (!BaseScene::init()) return false;
+  eng::Sprite* page = eng::Sprite::create();
+  if (page != nullptr) {
+    page->setTextureRect(eng::Rect(0, 0, 640, 1136));
+    page->setPosition(ViewPoint::center(0, 0));
+    page->setColor(eng::Color3B(255, 255, 255));
+    addChild(page);
+  }
+  eng::TouchListener* listener = eng::TouchListener::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
+    return onTouchBegan(touch, event);
+  };
+  listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) {
+    onTouchMoved(touch, event);
+  };
+  listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) {
+    onTouchEnded(touch, event);
+  };
+  listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) {
+    onTouchCancelled(touch, event);
+  };
+  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
+  return true;
+}
+
+void TestScene::back() {
+  eng::logf("menu", "TestScene back");
+}
+
+bool TestScene::onTouchBegan(eng::Touch*, eng::Event*) {
+  return true;
+}
+void TestScene::onTouchMoved(eng::Touch*, eng::Event*) {}
+void TestScene::onTouchEnded(eng::Touch*, eng::Event*) {}
+void TestScene::onTouchCancelled(eng::Touch*, eng::Event*) {}

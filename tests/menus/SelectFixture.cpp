@@ -1,0 +1,9 @@
+#include "menus/SelectFixture.h"
+
+#include "engine/Sprite.h"
+#include "foundation/widgets/SwipeContentNode.h"
+#include "foundation/widgets/SwipeWindow.h"
+
+std::string SelectFixture::stripPicture(SelectLayer* page) {
+  return pictureOf(find<eng::Sprite>(page->getStrip()->getCenterPage()));
+}
