@@ -3,27 +3,74 @@
 #include "engine/RefVector.h"
 #include "foundation/Util.h"
 #include "menus/MenuLayer.h"
+#include "ranking/NetworkData.h"
 
+class DifficultLayer;
 class MenuScene;
+class SwipeWindow;
+class TableScroll;
 class TapSprite;
+class WidthVariableNumber;
 
-// The online ranking page of the menu scene. For now it holds the page's background and its
-// back button to the title page; the stage carousel, the lists and the dialogs join it later.
-// The menu scene owns the page; the page's nodes are its children.
+// The online ranking page of the menu scene: a carousel of the ranked stages, a difficulty
+// picker, the top list or the list around the player for that pair, the player's own rank and
+// score, the record window and, on a visit without a ranking name, the name dialog. The menu
+// scene owns the page; every node (list and dialogs included) is its child, the fields only
+// point at them. Server replies reach it through callbacks that hold it weakly.
 class RankingLayer : public MenuLayer, public Util {
  public:
+  enum LIST_MODE : int { TOP_LIST = 0, NEAR_LIST = 1 };
+
+  static constexpr int DIALOG_Z = 3;
+  static constexpr int LIST_Z = 1;
+
   static RankingLayer* create(MenuScene* scene);
   bool init(MenuScene* scene);
+
   void createUI();
+  void updateUI(Util::DIFFICULT difficulty);
+  void loadRanking();
+  void addTopContent(NetworkData::NtTopRanking reply);
+  void addNearContent(NetworkData::NtNearRanking reply);
 
   bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
   void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
   void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+  void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
   void back() override;
   void showAnimationEnd() override;
   void hideAnimationEnd() override;
 
+  int getListMode() const { return listMode; }
+  int getStage() const { return stage; }
+  int getDifficult() const { return difficulty; }
+  const eng::RefVector<TapSprite>& getButtons() const { return buttons; }
+  SwipeWindow* getCarousel() const { return carousel; }
+  TableScroll* getRankingList() const { return rankingList; }
+  WidthVariableNumber* getRankNumber() const { return rankNumber; }
+  WidthVariableNumber* getScoreNumber() const { return scoreNumber; }
+  DifficultLayer* getDifficultLayer() const { return difficultLayer; }
+
  private:
-  MenuScene* scene = nullptr;
+  void addCarousel();
+  TapSprite* addButton(const char* normal, const char* pressed);
+  void showList(const std::vector<NetworkData::NtRankingUser>& rows);
+  bool isShownPair(int replyStage, int replyDifficulty) const;
+  void openDifficultLayer();
+  void openLogLayer();
+  void openNameDialog();
+  void leave();
+  void selectStage(int stage);
+
+  int listMode = TOP_LIST;
+  int stage = 0;
+  int difficulty = 0;
+  MenuScene* menuScene = nullptr;
   eng::RefVector<TapSprite> buttons;
+  SwipeWindow* carousel = nullptr;
+  TapSprite* difficultyButton = nullptr;
+  TableScroll* rankingList = nullptr;
+  WidthVariableNumber* rankNumber = nullptr;
+  WidthVariableNumber* scoreNumber = nullptr;
+  DifficultLayer* difficultLayer = nullptr;
 };

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RankingUiFixture.h"
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/FakeHttpTransport.h"
+#include "engine/InputDispatcher.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/TouchListener.h"
+#include "foundation/GameData.h"
+#include "foundation/widgets/TapSprite.h"
+#include "ranking/InputTextLayer.h"
+#include "ranking/RequestLayer.h"
+
+namespace {
+
+class FormsTest : public RankingUiFixture {
+ protected:
+  void SetUp() override {
+    RankingUiFixture::SetUp();
+    scene = runEmptyScene();
+    eng::SettingsStore::getInstance()->setString("uuid", "dev-7");
+  }
+
+  InputTextLayer* openNameDialog() {
+    InputTextLayer* dialog = InputTextLayer::create();
+    dialog->setOkCallback([this] { ++okCalls; });
+    dialog->setCancellCallback([this] { ++cancelCalls; });
+    scene->addChild(dialog, 3);
+    stepFrames(1);
+    return dialog;
+  }
+
+  bool isOpen(eng::Node* form) const {
+    for (eng::Node* child : scene->getChildren()) {
+      if (child == form) return true;
+    }
+    return false;
+  }
+
+  eng::Scene* scene = nullptr;
+  int okCalls = 0;
+  int cancelCalls = 0;
+};
+
+TEST_F(FormsTest, NameDialogStoresAndRegistersWhatWasTyped) {
+  // What the player types, and what is stored and sent as the ranking name.
+  const struct {
+    const char* label;
+    std::string typed;
+    std::string stored;
+    std::string body;
+  } cases[] = {
+      {"plain", "alice", "alice", "id=dev-7&name=alice"},
+      {"Japanese and symbols", "あい b&c", "あい b&c", "id=dev-7&name=%E3%81%82%E3%81%84%20b%26c"},
+      {"reply separators left out", "a,b@c", "abc", "id=dev-7&name=abc"},
+      {"invalid UTF-8 dropped", std::string("x\xff\xc3(y"), "x(y", "id=dev-7&name=x%28y"},
+      {"long paste cut to 20 characters", std::string(500, 'n') + "end", std::string(20, 'n'),
+       "id=dev-7&name=" + std::string(20, 'n')},
+      {"cut by characters, not bytes", "あいうえおかきくけこさしすせそたちつてとなに",
+       "あいうえおかきくけこさしすせそたちつてと", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const size_t sentBefore = sentTo("rename.php").size();
+    okCalls = 0;
+    InputTextLayer* dialog = openNameDialog();
+    typeInto(dialog->getEditBox(), c.typed);
+    tapNode(dialog->getOkButton());
+
+    EXPECT_EQ(GameData::getInstance()->getUserName(), c.stored);
+    EXPECT_EQ(eng::SettingsStore::getInstance()->getString("name", "?"), c.stored);
+    const auto sent = sentTo("rename.php");
+    ASSERT_EQ(sent.size(), sentBefore + 1);
+    if (!c.body.empty()) {
+      EXPECT_EQ(sent.back().body, c.body);
+    }
+    EXPECT_EQ(okCalls, 1);
+    EXPECT_EQ(cancelCalls, 0);
+    EXPECT_FALSE(isOpen(dialog));
+  }
+}
+
+TEST_F(FormsTest, NameDialogOkWithoutTypingRegistersTheEmptyName) {
+  GameData::getInstance()->setUserName("old");
+  InputTextLayer* dialog = openNameDialog();
+  EXPECT_EQ(dialog->getEditBox()->getPlaceHolder(), "old");
+  tapNode(dialog->getOkButton());
+  EXPECT_EQ(GameData::getInstance()->getUserName(), "");
+  ASSERT_EQ(sentTo("rename.php").size(), 1u);
+  EXPECT_EQ(sentTo("rename.php")[0].body, "id=dev-7&name=");
+  EXPECT_EQ(okCalls, 1);
+}
+
+TEST_F(FormsTest, NameDialogCancelAndBackKeyStoreAndSendNothing) {
+  GameData::getInstance()->setUserName("kept");
+  InputTextLayer* dialog = openNameDialog();
+  typeInto(dialog->getEditBox(), "typed");
+  dialog->back();
+  stepFrames(1);
+  EXPECT_TRUE(isOpen(dialog));
+
+  tapNode(dialog->getCancelButton());
+  EXPECT_FALSE(isOpen(dialog));
+  EXPECT_EQ(cancelCalls, 1);
+  EXPECT_EQ(okCalls, 0);
+  EXPECT_EQ(GameData::getInstance()->getUserName(), "kept");
+  EXPECT_TRUE(transport->getRequests().empty());
+}
+
+TEST_F(FormsTest, NameDialogSwallowsTouchesMeantForTheScreenBelow) {
+  TapSprite* below = TapSprite::create("common_btn_back.png", "common_btn_back_on.png");
+  int belowCalls = 0;
+  below->setEndedCallback([&](eng::Ref*) { ++belowCalls; });
+  below->setPosition(320, 100);
+  scene->addChild(below, 0);
+  // The screen below hands touches to its button through its own listener, as pages do.
+  auto* listener = eng::TouchListener::create();
+  listener->onTouchBegan = [&](eng::Touch* t, eng::Event* e) { return below->touchBegan(t, e); };
+  listener->onTouchEnded = [&](eng::Touch* t, eng::Event* e) { below->touchEnded(t, e); };
+  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, below);
+
+  openNameDialog();
+  tapNode(below);
+  EXPECT_EQ(belowCalls, 0);
+}
+
+TEST_F(FormsTest, RequestFormPostsTheTextWithLineBreaksAndTheStoredName) {
+  const struct {
+    const char* label;
+    std::string storedName;
+    std::string typed;
+    std::string body;
+  } cases[] = {
+      {"Japanese over two lines", "ゆき", "ステージ\n追加",
+       "id=dev-7&name=%E3%82%86%E3%81%8D&text=%E3%82%B9%E3%83%86%E3%83%BC%E3%82%B8%0A%E8%BF%BD%E5%"
+       "8A%A0"},
+      {"no name yet, nothing typed", "", "", "id=dev-7&name=&text="},
+      {"invalid UTF-8 dropped", "", std::string("ok\xfe\x80!"), "id=dev-7&name=&text=ok%21"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    GameData::getInstance()->setUserName(c.storedName);
+    const size_t sentBefore = sentTo("request.php").size();
+    RequestLayer* form = RequestLayer::create();
+    scene->addChild(form);
+    stepFrames(1);
+    if (!c.typed.empty()) typeInto(form->getEditBox(), c.typed);
+    form->back();
+    EXPECT_TRUE(isOpen(form));
+    tapNode(form->getSendButton());
+
+    const auto sent = sentTo("request.php");
+    ASSERT_EQ(sent.size(), sentBefore + 1);
+    EXPECT_EQ(sent.back().body, c.body);
+    EXPECT_FALSE(isOpen(form));
+  }
+}
+
+TEST_F(FormsTest, RequestFormCapsAPastedDocument) {
+  RequestLayer* form = RequestLayer::create();
+  scene->addChild(form);
+  stepFrames(1);
+  std::string document;
+  for (int i = 0; i < 5000; ++i) document += "要望\n";
+  typeInto(form->getEditBox(), document);
+  size_t characters = 0;
+  for (unsigned char c : form->getText()) characters += (c & 0xc0) != 0x80 ? 1 : 0;
+  EXPECT_EQ(characters, RequestLayer::MAX_TEXT_CHARS);
+  EXPECT_EQ(form->getText().substr(0, 7), "要望\n");
+  tapNode(form->getSendButton());
+  ASSERT_EQ(sentTo("request.php").size(), 1u);
+  EXPECT_LT(sentTo("request.php")[0].body.size(), 10000u);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "RankingUiFixture.h"
+#include "engine/Director.h"
+#include "engine/HttpClient.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/WeakRef.h"
+#include "foundation/GameData.h"
+#include "foundation/widgets/TapSprite.h"
+#include "foundation/widgets/WidthVariableNumber.h"
+#include "menus/MenuScene.h"
+#include "ranking/InputTextLayer.h"
+#include "ranking/NetworkData.h"
+#include "ranking/RankingLayer.h"
+#include "ranking/TableScroll.h"
+#include "support/LocalRankingServer.h"
+
+namespace {
+
+// The ranking page against the local ranking server over real HTTP.
+class RankingPageServerTest : public RankingUiFixture {
+ protected:
+  void SetUp() override {
+    RankingUiFixture::SetUp();
+    ASSERT_TRUE(server.isRunning()) << "the local ranking server did not start";
+    eng::HttpClient::destroyInstance();  // the real transport
+    transport = nullptr;
+    ASSERT_TRUE(NetworkData::getInstance()->setServerAddress(server.address()));
+    eng::SettingsStore::getInstance()->setString("uuid", "dev-me");
+  }
+
+  // Runs frames (which deliver the replies) until the condition holds or a few seconds pass.
+  bool runUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      stepFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  }
+
+  LocalRankingServer server;
+};
+
+TEST_F(RankingPageServerTest, RegisteredNameAndPostedScoresComeBackOnThePage) {
+  NetworkData* net = NetworkData::getInstance();
+  net->post(NetworkData::NtScore{"dev-a", "alice", 0, 1, 9000, 0, 1});
+  net->post(NetworkData::NtScore{"dev-me", "", 0, 1, 5000, 1, 0});
+  net->post(NetworkData::NtScore{"dev-b", "bob", 0, 1, 100, 2, 3});
+
+  eng::Scene* scene = MenuScene::createScene();
+  eng::Director::getInstance()->runWithScene(scene);
+  MenuScene* menu = nullptr;
+  for (eng::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<MenuScene*>(child)) menu = found;
+  }
+  ASSERT_NE(menu, nullptr);
+  auto* page = dynamic_cast<RankingLayer*>(menu->getPage(LAYER_RANKING));
+  menu->setLayerAnimation(LAYER_RANKING);
+  stepSeconds(0.4f);
+
+  // No name yet: the dialog comes first; the name typed there is what the lists show.
+  InputTextLayer* dialog = nullptr;
+  for (eng::Node* child : page->getChildren()) {
+    if (auto* found = dynamic_cast<InputTextLayer*>(child)) dialog = found;
+  }
+  ASSERT_NE(dialog, nullptr);
+  typeInto(dialog->getEditBox(), "me, myself@home");
+  tapNode(dialog->getOkButton());
+  EXPECT_EQ(GameData::getInstance()->getUserName(), "me myselfhome");
+
+  // The arrival asked for easy; the scores are on normal.
+  page->updateUI(Util::DIFFICULT_NORMAL);
+  ASSERT_TRUE(runUntil([&] {
+    TableScroll* list = page->getRankingList();
+    return list != nullptr && list->getRows().size() == 3 && page->getRankNumber()->getNum() == 2;
+  }));
+  std::vector<std::string> names;
+  for (const auto& row : page->getRankingList()->getRows()) names.push_back(row.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"alice", "me myselfhome", "bob"}));
+  EXPECT_EQ(page->getScoreNumber()->getNum(), 5000);
+  EXPECT_EQ(GameData::getInstance()->getHighRank(Util::STAGE_0, Util::DIFFICULT_NORMAL), 2);
+
+  eng::WeakRef<TableScroll> topList(page->getRankingList());
+  tapNode(page->getButtons().at(3));  // the toggle: the list around the player
+  EXPECT_EQ(page->getListMode(), RankingLayer::NEAR_LIST);
+  ASSERT_TRUE(runUntil([&] { return topList.get() == nullptr && page->getRankingList(); }));
+  names.clear();
+  for (const auto& row : page->getRankingList()->getRows()) names.push_back(row.name);
+  EXPECT_NE(std::find(names.begin(), names.end(), "me myselfhome"), names.end());
+  EXPECT_EQ(page->getRankNumber()->getNum(), 2);
+}
+
+}  // namespace
