@@ -1,6 +1,7 @@
 #include "engine/HttpClient.h"
 
 #include "engine/CurlTransport.h"
+#include "engine/Log.h"
 
 namespace eng {
 
@@ -35,6 +36,10 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::send(const HttpRequest& request, Callback callback) {
+  if (!transport) {
+    logf("HttpClient", "no transport; request to %s dropped", request.url.c_str());
+    return;
+  }
   uint64_t id = nextId++;
   callbacks[id] = std::move(callback);
   std::weak_ptr<Mailbox> box = mailbox;

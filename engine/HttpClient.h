@@ -32,6 +32,7 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
+  // Without a transport the request is dropped (logged) and its callback never runs.
   void send(const HttpRequest& request, Callback callback);
   // Runs the callbacks of every completion that has arrived; returns how many ran.
   int pollCompletions();

@@ -160,6 +160,12 @@ TEST(HttpClientFake, RecordsRequestsAndDeliversOnlyWhenPolled) {
   client.setTransport(std::make_unique<eng::FakeHttpTransport>());
   EXPECT_EQ(client.pollCompletions(), 0);
   EXPECT_EQ(client.getOpenCount(), 0u);
+
+  // Without a transport a request is dropped instead of crashing the game.
+  client.setTransport(nullptr);
+  client.send({"http://server/e", HttpMethod::Get, ""}, record);
+  EXPECT_EQ(client.getOpenCount(), 0u);
+  EXPECT_EQ(client.pollCompletions(), 0);
 }
 
 }  // namespace
