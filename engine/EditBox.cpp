@@ -110,15 +110,11 @@ void EditBox::setPlaceholderFontSize(float size) {
 }
 
 void EditBox::setDelegate(EditBoxDelegate* delegate) {
-  delegate_ = delegate;
-  Ref* ref = dynamic_cast<Ref*>(delegate);
-  delegateIsRef_ = ref != nullptr;
-  delegateRef_ = WeakRef<Ref>(ref);
+  delegate_.reset(delegate);
 }
 
 EditBoxDelegate* EditBox::getDelegate() const {
-  if (delegateIsRef_ && !delegateRef_.get()) return nullptr;
-  return delegate_;
+  return delegate_.get();
 }
 
 void EditBox::beginEditing() {

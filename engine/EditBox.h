@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/DelegatePtr.h"
 #include "engine/EditBoxDelegate.h"
 #include "engine/KeyCode.h"
 #include "engine/Node.h"
@@ -71,9 +72,7 @@ class EditBox : public Node {
   Label* textLabel_ = nullptr;
   Label* placeholderLabel_ = nullptr;
   RefPtr<TouchListener> listener_;
-  EditBoxDelegate* delegate_ = nullptr;
-  WeakRef<Ref> delegateRef_;
-  bool delegateIsRef_ = false;
+  DelegatePtr<EditBoxDelegate> delegate_;
   std::string text_;
   std::string composition_;
   std::string placeholder_;

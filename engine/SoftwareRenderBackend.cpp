@@ -65,7 +65,7 @@ uint32_t sampleLinear(const uint8_t* pixels, int pitch, int w, int h, int64_t fx
 }
 
 // Source over destination with straight alpha, as SDL_BLENDMODE_BLEND.
-void blend(uint32_t& dst, int r, int g, int b, int a) {
+inline void blend(uint32_t& dst, int r, int g, int b, int a) {
   if (a <= 0) return;
   if (a >= 255) {
     dst = 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
@@ -80,6 +80,65 @@ void blend(uint32_t& dst, int r, int g, int b, int a) {
   da = a + (da * inv + 127) / 255;
   dst = (static_cast<uint32_t>(da) << 24) | (static_cast<uint32_t>(dr) << 16) |
         (static_cast<uint32_t>(dg) << 8) | static_cast<uint32_t>(db);
+}
+
+// std::floor, without the library call on targets that lack a rounding instruction.
+int64_t floorToInt(double value) {
+  const auto truncated = static_cast<int64_t>(value);
+  return truncated - (static_cast<double>(truncated) > value ? 1 : 0);
+}
+
+// What a run of pixels on one row reads: the texture, its step per pixel in 16.16 texels, and
+// the vertex colour.
+struct SpanSource {
+  const uint8_t* pixels;
+  int pitch, width, height;
+  int64_t du, dv;
+  Color4B color;
+};
+
+// Draws pixels first..last of a row, the texture position at `first` being (fu, fv).
+using SpanFunction = void (*)(uint32_t* out, int64_t first, int64_t last, int64_t fu, int64_t fv,
+                              const SpanSource& source);
+
+void fillSpan(uint32_t* out, int64_t first, int64_t last, int64_t, int64_t,
+              const SpanSource& source) {
+  const Color4B c = source.color;
+  for (int64_t x = first; x <= last; ++x) blend(out[x], c.r, c.g, c.b, c.a);
+}
+
+// One loop per sampling and tint, so that the choice is made once a triangle, not once a pixel.
+template <bool Nearest, bool Tinted>
+void copySpan(uint32_t* out, int64_t first, int64_t last, int64_t fu, int64_t fv,
+              const SpanSource& source) {
+  const Color4B c = source.color;
+  // Without a vertical step, as for every unturned picture, the nearest texel row stays put.
+  const bool oneRow = Nearest && source.dv == 0;
+  const uint8_t* rowPixels =
+      Nearest ? source.pixels +
+                    std::clamp(static_cast<int>(fv >> 16), 0, source.height - 1) * source.pitch
+              : nullptr;
+  for (int64_t x = first; x <= last; ++x, fu += source.du, fv += source.dv) {
+    uint32_t texel;
+    if constexpr (Nearest) {
+      const int tx = std::clamp(static_cast<int>(fu >> 16), 0, source.width - 1);
+      if (!oneRow) {
+        const int ty = std::clamp(static_cast<int>(fv >> 16), 0, source.height - 1);
+        rowPixels = source.pixels + ty * source.pitch;
+      }
+      std::memcpy(&texel, rowPixels + tx * 4, 4);
+    } else {
+      texel = sampleLinear(source.pixels, source.pitch, source.width, source.height, fu, fv);
+    }
+    // RGBA32 keeps bytes in the order r, g, b, a.
+    const uint8_t* t = reinterpret_cast<const uint8_t*>(&texel);
+    if (t[3] == 0) continue;  // a fully clear texel leaves the pixel as it is
+    if constexpr (Tinted) {
+      blend(out[x], t[0] * c.r / 255, t[1] * c.g / 255, t[2] * c.b / 255, t[3] * c.a / 255);
+    } else {
+      blend(out[x], t[0], t[1], t[2], t[3]);
+    }
+  }
 }
 
 }  // namespace
@@ -209,6 +268,11 @@ void SoftwareRenderBackend::fillTriangle(const Texture* texture, bool nearest, c
                     near(dvdx * texH, 0) && near(std::fabs(dvdy * texH), 1) &&
                     near(centreU, std::round(centreU)) && near(centreV, std::round(centreV));
   }
+  const SpanSource source{texPixels, texPitch, texW, texH, du, dv, color};
+  SpanFunction drawSpan = !tex            ? fillSpan
+                          : sampleNearest ? (plain ? copySpan<true, false> : copySpan<true, true>)
+                          : plain         ? copySpan<false, false>
+                                          : copySpan<false, true>;
   for (int y = y0; y <= y1; ++y) {
     // The run of covered pixels on this row: each edge bounds it on one side.
     int64_t first = x0, last = x1;
@@ -229,30 +293,9 @@ void SoftwareRenderBackend::fillTriangle(const Texture* texture, bool nearest, c
     if (first <= last) {
       uint32_t* out = reinterpret_cast<uint32_t*>(pixels + y * pitch);
       const double along = static_cast<double>(first - x0);
-      int64_t fu = static_cast<int64_t>(std::floor((u0 + dudx * along) * texW * 65536.0));
-      int64_t fv = static_cast<int64_t>(std::floor((v0 + dvdx * along) * texH * 65536.0));
-      for (int64_t x = first; x <= last; ++x, fu += du, fv += dv) {
-        if (!tex) {
-          blend(out[x], color.r, color.g, color.b, color.a);
-          continue;
-        }
-        uint32_t texel;
-        if (sampleNearest) {
-          int tx = std::clamp(static_cast<int>(fu >> 16), 0, texW - 1);
-          int ty = std::clamp(static_cast<int>(fv >> 16), 0, texH - 1);
-          std::memcpy(&texel, texPixels + ty * texPitch + tx * 4, 4);
-        } else {
-          texel = sampleLinear(texPixels, texPitch, texW, texH, fu, fv);
-        }
-        // RGBA32 keeps bytes in the order r, g, b, a.
-        const uint8_t* t = reinterpret_cast<const uint8_t*>(&texel);
-        if (plain) {
-          blend(out[x], t[0], t[1], t[2], t[3]);
-        } else {
-          blend(out[x], t[0] * color.r / 255, t[1] * color.g / 255, t[2] * color.b / 255,
-                t[3] * color.a / 255);
-        }
-      }
+      const int64_t fu = floorToInt((u0 + dudx * along) * texW * 65536.0);
+      const int64_t fv = floorToInt((v0 + dvdx * along) * texH * 65536.0);
+      drawSpan(out, first, last, fu, fv, source);
     }
     row[0] += stepY[0];
     row[1] += stepY[1];

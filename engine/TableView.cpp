@@ -32,10 +32,7 @@ bool TableView::init(TableViewDataSource* dataSource, const Size& viewSize) {
   if (!Node::init()) return false;
   viewSize_ = viewSize;
   setContentSize(viewSize);
-  dataSource_ = dataSource;
-  Ref* ref = dynamic_cast<Ref*>(dataSource);
-  dataSourceIsRef_ = ref != nullptr;
-  dataSourceRef_ = WeakRef<Ref>(ref);
+  dataSource_.reset(dataSource);
 
   clipper_ = ClippingRectangleNode::create(Rect{Vec2{0, 0}, viewSize});
   addChild(clipper_);
@@ -57,20 +54,15 @@ bool TableView::init(TableViewDataSource* dataSource, const Size& viewSize) {
 }
 
 TableViewDataSource* TableView::dataSource() const {
-  if (dataSourceIsRef_ && !dataSourceRef_.get()) return nullptr;
-  return dataSource_;
+  return dataSource_.get();
 }
 
 TableViewDelegate* TableView::delegate() const {
-  if (delegateIsRef_ && !delegateRef_.get()) return nullptr;
-  return delegate_;
+  return delegate_.get();
 }
 
 void TableView::setDelegate(TableViewDelegate* delegate) {
-  delegate_ = delegate;
-  Ref* ref = dynamic_cast<Ref*>(delegate);
-  delegateIsRef_ = ref != nullptr;
-  delegateRef_ = WeakRef<Ref>(ref);
+  delegate_.reset(delegate);
 }
 
 void TableView::setVerticalFillOrder(FillOrder order) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/DelegatePtr.h"
 #include "engine/Node.h"
 #include "engine/TableViewCell.h"
 #include "engine/TableViewDataSource.h"
@@ -67,12 +68,8 @@ class TableView : public Node {
   ClippingRectangleNode* clipper_ = nullptr;
   Node* container_ = nullptr;
   RefPtr<TouchListener> listener_;
-  TableViewDataSource* dataSource_ = nullptr;
-  WeakRef<Ref> dataSourceRef_;
-  bool dataSourceIsRef_ = false;
-  TableViewDelegate* delegate_ = nullptr;
-  WeakRef<Ref> delegateRef_;
-  bool delegateIsRef_ = false;
+  DelegatePtr<TableViewDataSource> dataSource_;
+  DelegatePtr<TableViewDelegate> delegate_;
   FillOrder fillOrder_ = FillOrder::TopDown;
   bool bounceable_ = true;
   std::vector<float> heights_;

@@ -1,5 +1,7 @@
 #include "engine/Value.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -70,7 +72,8 @@ bool Value::asBool() const {
 }
 
 int Value::asInt() const {
-  return static_cast<int>(asInt64());
+  // Saturated like the reals: a large number must not wrap into a small, plausible one.
+  return static_cast<int>(std::clamp<int64_t>(asInt64(), INT_MIN, INT_MAX));
 }
 
 int64_t Value::asInt64() const {

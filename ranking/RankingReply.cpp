@@ -1,15 +1,12 @@
 #include "ranking/RankingReply.h"
 
 #include <algorithm>
-#include <climits>
+
+#include "foundation/Common.h"
 
 namespace {
 
 constexpr std::size_t kRowFields = 5;
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 void setProblem(std::string* problem, const char* text) {
   if (problem) *problem = text;
@@ -34,25 +31,7 @@ std::vector<std::string_view> RankingReply::split(std::string_view text, char se
 }
 
 int RankingReply::readInt(std::string_view field) {
-  std::size_t i = 0;
-  while (i < field.size() && isBlank(field[i])) ++i;
-  bool negative = false;
-  if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-    negative = field[i] == '-';
-    ++i;
-  }
-  long long value = 0;
-  bool any = false;
-  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-    any = true;
-    // Saturate well past the int range so the magnitude can never overflow.
-    if (value <= static_cast<long long>(INT_MAX) + 1) value = value * 10 + (field[i] - '0');
-  }
-  if (!any) return 0;
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  return Common::stoi(std::string(field));
 }
 
 std::optional<ranking::NtTopRanking> RankingReply::parseTop(std::string_view body,

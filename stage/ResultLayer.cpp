@@ -156,9 +156,10 @@ void ResultLayer::createUI() {
   if (button) {
     button->setPosition(ViewPoint::bottom(0, button->getContentSize().height + 10));
     button->setName(CONTINUE_NAME);
-    auto* menu = eng::Menu::create({button});
-    menu->setPosition(0, 0);
-    addChild(menu, 0);
+    if (auto* menu = eng::Menu::create({button})) {
+      menu->setPosition(0, 0);
+      addChild(menu, 0);
+    }
   }
 
   if (!messages.empty()) {

@@ -1,5 +1,7 @@
 #include "stage/ResultLogic.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "foundation/AppPlatform.h"
 #include "foundation/Common.h"
@@ -116,9 +118,7 @@ void ResultLogic::applyClear(Outcome& outcome, const Analytics& analytics) {
 
   if (data->getStageClearSum() > kClearsForThirdCharacter) {
     const auto unlocked = data->getUnlockedCharacter();
-    bool open = false;
-    for (Util::PLAYER p : unlocked) open = open || p == Util::PLAYER_LUC;
-    if (!open) {
+    if (std::find(unlocked.begin(), unlocked.end(), Util::PLAYER_LUC) == unlocked.end()) {
       data->setUnlockedCharacter(Util::PLAYER_LUC);
       outcome.messages.push_back("ルーシが使用可能になりました！");
     }

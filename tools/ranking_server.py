@@ -13,6 +13,7 @@ name when it is written, so no stored name can break the format.
 """
 
 import argparse
+import contextlib
 import json
 import sqlite3
 import sys
@@ -55,6 +56,11 @@ CREATE TABLE IF NOT EXISTS requests (
 );
 """
 
+UPSERT_PLAYER = (
+    "INSERT INTO players (id, name) VALUES (?, ?) "
+    "ON CONFLICT(id) DO UPDATE SET name = excluded.name"
+)
+
 
 class BadRequest(Exception):
     pass
@@ -73,26 +79,24 @@ class Store:
         with self.connect() as db:
             db.executescript(SCHEMA)
 
+    @contextlib.contextmanager
     def connect(self):
+        """A connection that commits (or rolls back) and is closed when the block ends."""
         db = sqlite3.connect(self.path, timeout=10)
         db.row_factory = sqlite3.Row
-        return db
+        try:
+            with db:
+                yield db
+        finally:
+            db.close()
 
     def rename(self, pid, name):
         with self.lock, self.connect() as db:
-            db.execute(
-                "INSERT INTO players (id, name) VALUES (?, ?) "
-                "ON CONFLICT(id) DO UPDATE SET name = excluded.name",
-                (pid, name),
-            )
+            db.execute(UPSERT_PLAYER, (pid, name))
 
     def set_score(self, pid, name, stage, dif, score, main, support):
         with self.lock, self.connect() as db:
-            db.execute(
-                "INSERT INTO players (id, name) VALUES (?, ?) "
-                "ON CONFLICT(id) DO UPDATE SET name = excluded.name",
-                (pid, name),
-            )
+            db.execute(UPSERT_PLAYER, (pid, name))
             # One entry per player, stage and difficulty: the best score with its characters.
             db.execute(
                 "INSERT INTO scores (id, stage, dif, score, pid, sid, posted) "

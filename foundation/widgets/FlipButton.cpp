@@ -1,6 +1,5 @@
 #include "foundation/widgets/FlipButton.h"
 
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "foundation/widgets/FlipTurn.h"
@@ -13,13 +12,8 @@ bool FlipButton::init(const std::string& front, const std::string& back) {
   if (!eng::Node::init()) return false;
   frontImage = front;
   backImage = back;
-  card = eng::Sprite::create(front);
-  if (card == nullptr || card->getTexture() == nullptr) {
-    eng::logf("FlipButton", "card picture %s cannot be loaded", front.c_str());
-    return false;
-  }
-  addChild(card);
-  setContentSize(card->getContentSize());
+  card = FlipTurn::addCard(this, front, "FlipButton");
+  if (card == nullptr) return false;
   state = FRONT;
   return true;
 }
@@ -44,10 +38,7 @@ void FlipButton::setDefault() {
 }
 
 eng::Rect FlipButton::getRect() const {
-  int width = static_cast<int>(getContentSize().width);
-  int height = static_cast<int>(getContentSize().height);
-  return eng::Rect(static_cast<float>(-(width / 2)), static_cast<float>(-(height / 2)),
-                   static_cast<float>(width), static_cast<float>(height));
+  return FlipTurn::cardRect(getContentSize());
 }
 
 bool FlipButton::isInside(eng::Touch* touch) const {

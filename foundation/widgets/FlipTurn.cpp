@@ -1,9 +1,28 @@
 #include "foundation/widgets/FlipTurn.h"
 
 #include "engine/CallFunc.h"
+#include "engine/Log.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
+
+eng::Sprite* FlipTurn::addCard(eng::Node* owner, const std::string& front, const char* ownerName) {
+  eng::Sprite* card = eng::Sprite::create(front);
+  if (card == nullptr || card->getTexture() == nullptr) {
+    eng::logf(ownerName, "card picture %s cannot be loaded", front.c_str());
+    return nullptr;
+  }
+  owner->addChild(card);
+  owner->setContentSize(card->getContentSize());
+  return card;
+}
+
+eng::Rect FlipTurn::cardRect(const eng::Size& size) {
+  int width = static_cast<int>(size.width);
+  int height = static_cast<int>(size.height);
+  return eng::Rect(static_cast<float>(-(width / 2)), static_cast<float>(-(height / 2)),
+                   static_cast<float>(width), static_cast<float>(height));
+}
 
 void FlipTurn::toBack(eng::Sprite* card, FlipState* state, const std::string& backImage, float t,
                       float ownerScaleX) {

@@ -61,6 +61,7 @@ void WidthVariableNumber::setNum(int value) {
     eng::Sprite* glyph = eng::Sprite::createWithTexture(
         strip.get(),
         eng::Rect(digit * cellWidth + inset, 0, width, static_cast<float>(cellHeight)));
+    if (glyph == nullptr) continue;
     glyph->setAnchorPoint(anchor);
     glyph->setPosition(aligned ? (i - first) * (width - kern) : 0.0f, 0);
     glyph->setTag(i);

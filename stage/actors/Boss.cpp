@@ -99,7 +99,7 @@ void Boss::positionCheck() {
 }
 
 void Boss::initializeBoss() {
-  switch (getDifficulty()) {
+  switch (difficulty) {
     case Util::DIFFICULT_EASY:
       hp = hp * 4 / 5;
       power = 2;

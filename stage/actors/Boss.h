@@ -11,7 +11,7 @@ class Boss : public Enemy {
   bool addDamage(int damage) override;
   bool exeAction() override;
   // The kind's movement and attacks for one step (every second frame).
-  virtual void move() = 0;
+  void move() override = 0;
 
   // One of 0.0, 0.1, ... 1.0, from one draw.
   static float getRandomFloat();

@@ -61,7 +61,7 @@ void Boss00::pattern1() {
     vy = -fourthPower((k - 10) / 2);
   }
   if (k != 0) return;
-  switch (getDifficulty()) {
+  switch (difficulty) {
     case Util::DIFFICULT_EASY:
       attack1(4);
       break;
@@ -93,8 +93,7 @@ void Boss00::pattern2() {
     vy = 0.0f;
   }
   if (v == 40) {
-    const Util::DIFFICULT difficulty = getDifficulty();
-    if (difficulty == Util::DIFFICULT_HELL || difficulty == Util::DIFFICULT_GOD) {
+    if (isHellOrGod()) {
       attack4();
     } else {
       attack3();

@@ -13,10 +13,6 @@ constexpr float kPi = static_cast<float>(M_PI);
 constexpr int kPaceTicks = 360;
 constexpr int kCannonTick = 505;
 constexpr const char* kPicture = "e02.png";
-
-bool isHellOrGod(Util::DIFFICULT difficulty) {
-  return difficulty == Util::DIFFICULT_HELL || difficulty == Util::DIFFICULT_GOD;
-}
 }  // namespace
 
 Boss01* Boss01::create(eng::Vec2 position, StageScene* scene) {
@@ -50,7 +46,7 @@ void Boss01::pattern1() {
     vx = 0.0f;
   }
   const int m = tick % 40;
-  switch (getDifficulty()) {
+  switch (difficulty) {
     case Util::DIFFICULT_EASY:
     case Util::DIFFICULT_NORMAL:
       if (m == 5) attack(3);
@@ -70,13 +66,12 @@ void Boss01::pattern2() {
   if (v == 0) scene->showDialog("ブリザード", 60);
   if (v >= 1 && v <= 5) changeSprite(2);
   moveStop();
-  const Util::DIFFICULT difficulty = getDifficulty();
   if (difficulty == Util::DIFFICULT_EASY || difficulty == Util::DIFFICULT_NORMAL) {
     if (v >= 6 && v <= 30) changeSprite(3);
     if (v >= 6 && v <= 32) attack2(v - 5, 1.5f);
   } else {
     if (v >= 6 && v <= 120) changeSprite(3);
-    if (v >= 6 && v <= 144) attack2(v - 5, isHellOrGod(difficulty) ? 1.0f : 1.5f);
+    if (v >= 6 && v <= 144) attack2(v - 5, isHellOrGod() ? 1.0f : 1.5f);
   }
 }
 
@@ -88,7 +83,7 @@ void Boss01::pattern3() {
   moveStop();
   const int w = v % 40;
   if (w >= 1 && w <= 20) changeSprite(2);
-  switch (getDifficulty()) {
+  switch (difficulty) {
     case Util::DIFFICULT_EASY:
     case Util::DIFFICULT_NORMAL:
       if (w >= 16 && w <= 25) changeSprite(3);

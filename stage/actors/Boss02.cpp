@@ -8,11 +8,6 @@
 namespace {
 constexpr float kPi = static_cast<float>(M_PI);
 constexpr const char* kPicture = "e13.png";
-
-bool isHellOrGod() {
-  const Util::DIFFICULT difficulty = Boss::getDifficulty();
-  return difficulty == Util::DIFFICULT_HELL || difficulty == Util::DIFFICULT_GOD;
-}
 }  // namespace
 
 Boss02* Boss02::create(eng::Vec2 position, StageScene* scene) {
@@ -69,7 +64,7 @@ bool Boss02::patternEdges(int v, const char* caption) {
 void Boss02::pattern1(int v) {
   if (!patternEdges(v, "ドラゴンカシューネ")) return;
   const int m = v % 50;
-  switch (getDifficulty()) {
+  switch (difficulty) {
     case Util::DIFFICULT_EASY:
     case Util::DIFFICULT_NORMAL:
       if (m < 15) attack(v);
@@ -86,7 +81,7 @@ void Boss02::pattern1(int v) {
 
 void Boss02::pattern2(int v) {
   if (!patternEdges(v, "ドラゴンブレス")) return;
-  switch (getDifficulty()) {
+  switch (difficulty) {
     case Util::DIFFICULT_EASY:
     case Util::DIFFICULT_NORMAL:
       attack2(v, 24);

@@ -43,7 +43,6 @@ void Boss03::pattern1() {
   if (m < 10) return;
   moveStop();
   if (m != 10 && m != 13 && m != 16 && m != 19) return;
-  const Util::DIFFICULT difficulty = getDifficulty();
   if (difficulty == Util::DIFFICULT_EASY || difficulty == Util::DIFFICULT_NORMAL) {
     bulletNum(1, 0.0f, 6.0f, 1.0f, power, "e02.png");
   } else {
@@ -60,8 +59,7 @@ void Boss03::pattern2() {
 void Boss03::pattern3() {
   const int a = tick - kReturnTicks;
   moveStop();
-  const Util::DIFFICULT difficulty = getDifficulty();
-  if (difficulty == Util::DIFFICULT_HELL || difficulty == Util::DIFFICULT_GOD) {
+  if (isHellOrGod()) {
     attack2(a);
   } else {
     attack1(a);

@@ -1,5 +1,7 @@
 #include "stage/actors/Bullet.h"
 
+#include <cmath>
+
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "foundation/GameData.h"
@@ -107,6 +109,12 @@ void Bullet::placeNode() {
 
 bool Bullet::checkRemove() {
   return checkVisible() || checkCollision();
+}
+
+void Bullet::aimAtPlayer(float speed) {
+  const float a = getRad();
+  vx = std::cos(a) * speed;
+  vy = std::sin(a) * speed;
 }
 
 bool Bullet::hitPlayer() {

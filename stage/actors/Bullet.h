@@ -63,6 +63,8 @@ class Bullet : public StageObject {
   void placeNode();
   // Remove when off the play window, else when used up by a hit.
   bool checkRemove();
+  // Turns the velocity towards the main character at the given speed.
+  void aimAtPlayer(float speed);
 
   eng::Vec2 pos{};
   float vx = 0.0f;

@@ -1,7 +1,5 @@
 #include "stage/actors/BulletB04A.h"
 
-#include <cmath>
-
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 
@@ -32,11 +30,7 @@ bool BulletB04A::exe() {
     vx = 0.0f;
     vy = 0.0f;
   }
-  if (age == stopAge + AIM_DELAY) {
-    const float a = getRad();
-    vx = std::cos(a) * aimSpeed;
-    vy = std::sin(a) * aimSpeed;
-  }
+  if (age == stopAge + AIM_DELAY) aimAtPlayer(aimSpeed);
   placeNode();
   ++age;
   return checkRemove();

@@ -1,7 +1,5 @@
 #include "stage/actors/BulletB06A.h"
 
-#include <cmath>
-
 #include "engine/Ref.h"
 
 namespace {
@@ -33,11 +31,7 @@ bool BulletB06A::exe() {
     vx = 0.0f;
     vy = 0.0f;
   }
-  if (age == stopAge + AIM_DELAY) {
-    const float a = getRad();
-    vx = std::cos(a) * aimSpeed;
-    vy = std::sin(a) * aimSpeed;
-  }
+  if (age == stopAge + AIM_DELAY) aimAtPlayer(aimSpeed);
   placeNode();
   ++age;
   return checkRemove();

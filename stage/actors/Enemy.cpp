@@ -22,6 +22,7 @@ constexpr int kPointFloor = 10;
 }  // namespace
 
 bool Enemy::init() {
+  difficulty = getDifficulty();
   return true;
 }
 
@@ -128,8 +129,12 @@ Util::DIFFICULT Enemy::getDifficulty() {
   return static_cast<Util::DIFFICULT>(held);
 }
 
+bool Enemy::isHellOrGod() const {
+  return difficulty == Util::DIFFICULT_HELL || difficulty == Util::DIFFICULT_GOD;
+}
+
 void Enemy::calcHp(int base) {
-  switch (getDifficulty()) {
+  switch (difficulty) {
     case Util::DIFFICULT_EASY:
       hp = static_cast<int>(base * 0.7);
       break;
@@ -149,7 +154,7 @@ void Enemy::calcHp(int base) {
 }
 
 int Enemy::calcGetPoint(int points) const {
-  switch (getDifficulty()) {
+  switch (difficulty) {
     case Util::DIFFICULT_EASY:
       return points;
     case Util::DIFFICULT_NORMAL:
@@ -218,6 +223,40 @@ void Enemy::weave(float step) {
   }
   pos.y -= 2.0f;
 }
+
+bool Enemy::moveAndAttack() {
+  move();
+  setPosition(pos);
+  if (aboveBulletLine()) {
+    switch (difficulty) {
+      case Util::DIFFICULT_HARD:
+        hardAttack();
+        break;
+      case Util::DIFFICULT_HELL:
+        hellAttack();
+        break;
+      case Util::DIFFICULT_GOD:
+        godAttack();
+        break;
+      default:
+        attack();
+        break;
+    }
+  }
+  return checkVisible();
+}
+
+void Enemy::move() {}
+
+void Enemy::attack() {}
+
+void Enemy::hardAttack() {
+  attack();
+}
+
+void Enemy::hellAttack() {}
+
+void Enemy::godAttack() {}
 
 bool Enemy::aboveBulletLine() const {
   return pos.y > GameData::getInstance()->getBulletLimit();

@@ -56,6 +56,8 @@ class Enemy : public StageObject {
 
   // The stored difficulty, held inside the known range so every table below has a row for it.
   static Util::DIFFICULT getDifficulty();
+  // Hell and god share the harder patterns of several kinds.
+  bool isHellOrGod() const;
 
   int getFrame() const { return frame; }
   int getHalfFrame() const { return halfFrame; }
@@ -85,11 +87,23 @@ class Enemy : public StageObject {
   void hop();
   // The weave of kinds 05 and 06 on odd frames: ten bumpy steps of `step` right, then ten left.
   void weave(float step);
+  // The frame of a kind that fires: move(), place the node, then while above the bullet line the
+  // attack for the difficulty (hard plays attack() unless the kind has its own). True once the
+  // enemy has left the window.
+  bool moveAndAttack();
+  // The kind's steps for moveAndAttack(); by default it keeps still and holds fire.
+  virtual void move();
+  virtual void attack();
+  virtual void hardAttack();
+  virtual void hellAttack();
+  virtual void godAttack();
 
   int frame = 0;
   int halfFrame = 0;
   eng::Vec2 pos{0.0f, 0.0f};
   StageScene* scene = nullptr;
+  // Read once at creation: a stage keeps one difficulty for its whole run.
+  Util::DIFFICULT difficulty = Util::DIFFICULT_EASY;
   int hp = 0;
   int point = 0;
   int heartNum = 0;

@@ -30,22 +30,7 @@ bool Enemy00::init(eng::Vec2 position, StageScene* scene) {
 
 bool Enemy00::exeAction() {
   downPoint();
-  move();
-  setPosition(pos);
-  if (aboveBulletLine()) {
-    switch (getDifficulty()) {
-      case Util::DIFFICULT_HELL:
-        hellAttack();
-        break;
-      case Util::DIFFICULT_GOD:
-        godAttack();
-        break;
-      default:
-        attack();
-        break;
-    }
-  }
-  return checkVisible();
+  return moveAndAttack();
 }
 
 void Enemy00::move() {

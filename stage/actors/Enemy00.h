@@ -10,8 +10,8 @@ class Enemy00 : public Enemy {
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;
-  void move();
-  void attack();
-  void hellAttack();
-  void godAttack();
+  void move() override;
+  void attack() override;
+  void hellAttack() override;
+  void godAttack() override;
 };

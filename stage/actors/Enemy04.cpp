@@ -33,8 +33,7 @@ bool Enemy04::init(eng::Vec2 position, StageScene* scene) {
 }
 
 bool Enemy04::exeAction() {
-  const Util::DIFFICULT difficulty = getDifficulty();
-  if (difficulty == Util::DIFFICULT_HELL || difficulty == Util::DIFFICULT_GOD) {
+  if (isHellOrGod()) {
     hellMove();
   } else {
     move();

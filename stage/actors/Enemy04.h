@@ -10,7 +10,7 @@ class Enemy04 : public Enemy {
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;
-  void move();
+  void move() override;
   void hellMove();
   void bound();
 

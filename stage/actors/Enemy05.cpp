@@ -30,25 +30,7 @@ bool Enemy05::init(eng::Vec2 position, StageScene* scene) {
 
 bool Enemy05::exeAction() {
   downPoint();
-  move();
-  setPosition(pos);
-  if (aboveBulletLine()) {
-    switch (getDifficulty()) {
-      case Util::DIFFICULT_HARD:
-        hardAttack();
-        break;
-      case Util::DIFFICULT_HELL:
-        hellAttack();
-        break;
-      case Util::DIFFICULT_GOD:
-        godAttack();
-        break;
-      default:
-        attack();
-        break;
-    }
-  }
-  return checkVisible();
+  return moveAndAttack();
 }
 
 void Enemy05::move() {

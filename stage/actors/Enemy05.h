@@ -10,9 +10,9 @@ class Enemy05 : public Enemy {
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;
-  void move();
-  void attack();
-  void hardAttack();
-  void hellAttack();
-  void godAttack();
+  void move() override;
+  void attack() override;
+  void hardAttack() override;
+  void hellAttack() override;
+  void godAttack() override;
 };

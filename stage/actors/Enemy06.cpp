@@ -30,25 +30,7 @@ bool Enemy06::init(eng::Vec2 position, StageScene* scene) {
 
 bool Enemy06::exeAction() {
   // This kind keeps its point value for life.
-  move();
-  setPosition(pos);
-  if (aboveBulletLine()) {
-    switch (getDifficulty()) {
-      case Util::DIFFICULT_HARD:
-        hardAttack();
-        break;
-      case Util::DIFFICULT_HELL:
-        hellAttack();
-        break;
-      case Util::DIFFICULT_GOD:
-        godAttack();
-        break;
-      default:
-        attack();
-        break;
-    }
-  }
-  return checkVisible();
+  return moveAndAttack();
 }
 
 void Enemy06::move() {

@@ -33,22 +33,7 @@ bool Enemy08::init(eng::Vec2 position, StageScene* scene) {
 
 bool Enemy08::exeAction() {
   downPoint();
-  move();
-  setPosition(pos);
-  if (aboveBulletLine()) {
-    switch (getDifficulty()) {
-      case Util::DIFFICULT_HELL:
-        hellAttack();
-        break;
-      case Util::DIFFICULT_GOD:
-        godAttack();
-        break;
-      default:
-        attack();
-        break;
-    }
-  }
-  return checkVisible();
+  return moveAndAttack();
 }
 
 void Enemy08::move() {

@@ -31,26 +31,8 @@ bool Enemy11::init(eng::Vec2 position, StageScene* scene) {
 
 bool Enemy11::exeAction() {
   downPoint();
-  move();
-  setPosition(pos);
-  if (aboveBulletLine()) {
-    switch (getDifficulty()) {
-      case Util::DIFFICULT_HELL:
-        hellAttack();
-        break;
-      case Util::DIFFICULT_GOD:
-        godAttack();
-        break;
-      default:
-        attack();
-        break;
-    }
-  }
-  return checkVisible();
+  return moveAndAttack();
 }
-
-// It only sinks with the stage.
-void Enemy11::move() {}
 
 void Enemy11::attack() {
   if (frame % kPeriod == 20) bulletAll(8, getRad(), kPi / 8, 4.0f, kBrake, kPower, kPicture);

@@ -10,8 +10,7 @@ class Enemy11 : public Enemy {
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;
-  void move();
-  void attack();
-  void hellAttack();
-  void godAttack();
+  void attack() override;
+  void hellAttack() override;
+  void godAttack() override;
 };

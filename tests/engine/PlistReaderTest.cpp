@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/PlistReader.h"
 
 namespace {
@@ -72,6 +74,8 @@ TEST(Value, ConvertsLeniently) {
   EXPECT_EQ(Value("12abc").asInt(), 12);
   EXPECT_EQ(Value(3.9).asInt(), 3);
   EXPECT_EQ(Value(1e300).asInt64(), INT64_MAX);
+  EXPECT_EQ(Value(int64_t{4294967301}).asInt(), INT_MAX);
+  EXPECT_EQ(Value("-4294967301").asInt(), INT_MIN);
   EXPECT_FLOAT_EQ(Value("2.5").asFloat(), 2.5f);
   EXPECT_TRUE(Value("true").asBool());
   EXPECT_EQ(Value(7).asString(), "7");

@@ -6,6 +6,7 @@
 #include "menus/SelectDifficultLayer.h"
 #include "menus/SelectFixture.h"
 #include "menus/SelectMainCharacterLayer.h"
+#include "menus/SelectSupportCharacterLayer.h"
 
 // Headless pictures of the menu pages, saved under the build folder to be looked at by eye
 // (menus_*.png); the test itself only checks that every picture was written.
@@ -44,6 +45,18 @@ TEST_F(ScreenshotTest, TitleAndSelectionPages) {
   tap(page->getMainWindow());
   stepSeconds(1);
   shoot("select_main");
+  tap(dynamic_cast<SelectMainCharacterLayer*>(page->getOpenPicker())->getButtons().at(0));
+
+  tap(page->getSupportWindow());
+  stepSeconds(1);
+  shoot("select_support");
+  tap(dynamic_cast<SelectSupportCharacterLayer*>(page->getOpenPicker())->getButtons().at(0));
+
+  tap(button(page, 0));
+  stepSeconds(0.4f);
+  menu()->setLayerAnimation(LAYER_SETTING);
+  stepSeconds(1);
+  shoot("setting");
 }
 
 }  // namespace

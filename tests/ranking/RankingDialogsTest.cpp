@@ -110,6 +110,32 @@ TEST_F(RankingDialogsTest, ListShowsEveryRowWithItsPlateNumbersNameAndIcons) {
             table->cellAtIndex(1)->convertToWorldSpace(eng::Vec2(0, 0)).y);
 }
 
+TEST_F(RankingDialogsTest, DraggingTheListBringsTheLowerRowsIntoView) {
+  std::vector<NetworkData::NtRankingUser> rows;
+  for (int i = 1; i <= 10; ++i) rows.push_back({"p" + std::to_string(i), i, 1000 - i, 0, 1});
+  TableScroll* list = TableScroll::create(eng::Size(640, 646), eng::Size(640, 170), rows);
+  list->setPosition(0, 245);
+  scene->addChild(list);
+  stepFrames(1);
+  eng::TableView* table = list->getTableView();
+  ASSERT_EQ(table->getShownIndices().front(), 0);
+  EXPECT_EQ(table->cellAtIndex(9), nullptr) << "rows out of view are not built";
+
+  touch(Phase::Began, eng::Vec2(320, 400));
+  for (int y = 420; y <= 1000; y += 20) {
+    touch(Phase::Moved, eng::Vec2(320, static_cast<float>(y)));
+    stepFrames(1);
+  }
+  touch(Phase::Ended, eng::Vec2(320, 1000));
+  stepSeconds(1.0f);
+  const std::vector<int> shown = table->getShownIndices();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_GT(shown.front(), 0);
+  EXPECT_GE(shown.back(), 5);
+  EXPECT_EQ(readCell(table->cellAtIndex(shown.back())).name,
+            "p" + std::to_string(shown.back() + 1));
+}
+
 TEST_F(RankingDialogsTest, ListKeepsItsOwnRowsAndCopesWithHostileNames) {
   std::vector<NetworkData::NtRankingUser> rows = {
       {std::string(100000, 'w'), 1, 1, 0, 0},

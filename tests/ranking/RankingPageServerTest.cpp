@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,23 @@
 #include "support/LocalRankingServer.h"
 
 namespace {
+
+// The first column of the first row of a query on the server's database, "" when none.
+std::string queryText(const std::string& dbPath, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string value;
+  if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(statement, 0);
+      if (text != nullptr) value = reinterpret_cast<const char*>(text);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return value;
+}
 
 // The ranking page against the local ranking server over real HTTP.
 class RankingPageServerTest : public RankingUiFixture {
@@ -55,6 +73,9 @@ TEST_F(RankingPageServerTest, RegisteredNameAndPostedScoresComeBackOnThePage) {
   net->post(NetworkData::NtScore{"dev-a", "alice", 0, 1, 9000, 0, 1});
   net->post(NetworkData::NtScore{"dev-me", "", 0, 1, 5000, 1, 0});
   net->post(NetworkData::NtScore{"dev-b", "bob", 0, 1, 100, 2, 3});
+  // The client sends its requests side by side; the scores must be in before the name is.
+  ASSERT_TRUE(runUntil(
+      [&] { return queryText(server.databasePath(), "SELECT COUNT(*) FROM scores") == "3"; }));
 
   eng::Scene* scene = MenuScene::createScene();
   eng::Director::getInstance()->runWithScene(scene);
@@ -76,6 +97,10 @@ TEST_F(RankingPageServerTest, RegisteredNameAndPostedScoresComeBackOnThePage) {
   typeInto(dialog->getEditBox(), "me, myself@home");
   tapNode(dialog->getOkButton());
   EXPECT_EQ(GameData::getInstance()->getUserName(), "me myselfhome");
+  ASSERT_TRUE(runUntil([&] {
+    return queryText(server.databasePath(), "SELECT name FROM players WHERE id = 'dev-me'") ==
+           "me myselfhome";
+  }));
 
   // The arrival asked for easy; the scores are on normal.
   page->updateUI(Util::DIFFICULT_NORMAL);

@@ -310,8 +310,20 @@ TEST_F(RankingPageTest, ScreenshotOfTheFilledPage) {
       "0,0,4,123450@ゆき,1,987650,0,1@bob,2,876540,1,0@carol,3,765430,2,3@dan,4,654320,3,2"
       "@eve,5,543210,0,0");
   stepFrames(2);
-  const std::string path = std::string(HV_BINARY_DIR) + "/ranking_page.png";
-  ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(path));
+  // Pictures to look at: the page with its list, the picker and the record window over it.
+  const std::string dir = std::string(HV_BINARY_DIR) + "/";
+  ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(dir + "ranking_page.png"));
+  tapNode(button(DIFFICULTY));
+  stepSeconds(0.5f);
+  ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(dir + "ranking_picker.png"));
+  backKey();
+  tapNode(button(RECORD));
+  ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(dir + "ranking_record.png"));
+  tapNode(dialog<LogLayer>()->getBackButton());
+  GameData::getInstance()->setUserName("");
+  page->showAnimationEnd();
+  stepFrames(1);
+  ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(dir + "ranking_name.png"));
 }
 
 }  // namespace

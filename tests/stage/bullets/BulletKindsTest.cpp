@@ -21,11 +21,6 @@ using hvtest::TestEnemy;
 
 namespace {
 
-eng::Vec2 openSpot(const StageTestbed& bed) {
-  const eng::Rect w = bed.window();
-  return eng::Vec2{w.getMidX(), w.getMaxY() - 100.0f};
-}
-
 // Steps until exe() reports removal; the number of steps taken (capped).
 int stepsToRemoval(Bullet* bullet, int cap = 5000) {
   for (int step = 1; step <= cap; ++step) {
@@ -39,12 +34,12 @@ int stepsToRemoval(Bullet* bullet, int cap = 5000) {
 TEST(BulletKinds, LimitedLifeTakesLifePlusTwoSteps) {
   StageTestbed bed;
   eng::RefPtr<BulletB02A> standard(
-      BulletB02A::create(StageTestbed::square(4.0f), openSpot(bed), 0.0f, 0.0f, 5, bed.scene()));
+      BulletB02A::create(StageTestbed::square(4.0f), bed.openSpot(), 0.0f, 0.0f, 5, bed.scene()));
   standard->setBulletType(Bullet::MINE_SHOT);
   EXPECT_EQ(stepsToRemoval(standard.get()), 202);
   for (int life : {0, 10}) {
-    eng::RefPtr<BulletB02A> shortLived(BulletB02A::create(StageTestbed::square(4.0f), openSpot(bed),
-                                                          0.0f, 0.0f, life, 5, bed.scene()));
+    eng::RefPtr<BulletB02A> shortLived(BulletB02A::create(
+        StageTestbed::square(4.0f), bed.openSpot(), 0.0f, 0.0f, life, 5, bed.scene()));
     shortLived->setBulletType(Bullet::MINE_SHOT);
     EXPECT_EQ(stepsToRemoval(shortLived.get()), life + 2) << life;
   }
@@ -102,7 +97,7 @@ TEST(BulletKinds, SpiralIgnoresTheWindowAndEndsAtSixHundred) {
 
 TEST(BulletKinds, BurstPutsNineBulletsIntoThePendingList) {
   StageTestbed bed;
-  eng::RefPtr<BulletB12A> burster(BulletB12A::create(StageTestbed::square(4.0f), openSpot(bed),
+  eng::RefPtr<BulletB12A> burster(BulletB12A::create(StageTestbed::square(4.0f), bed.openSpot(),
                                                      0.0f, -1.0f, 5, 9, bed.scene()));
   for (int i = 0; i < 5; ++i) ASSERT_FALSE(burster->exe());
   EXPECT_TRUE(burster->exe());
@@ -126,7 +121,7 @@ TEST(BulletKinds, BurstPutsNineBulletsIntoThePendingList) {
 
 TEST(BulletKinds, WeavingPairsMirrorEachOther) {
   StageTestbed bed;
-  const eng::Vec2 at = openSpot(bed);
+  const eng::Vec2 at = bed.openSpot();
   const float pi = 3.1415927f;
   eng::RefPtr<BulletB14E> a(BulletB14E::create(StageTestbed::square(4.0f), at, 0.0f, 1.0f, 0.0f,
                                                0.19634955f, 4.5f, 5, bed.scene()));
@@ -147,7 +142,7 @@ TEST(BulletKinds, WeavingPairsMirrorEachOther) {
 
 TEST(BulletKinds, PiercingShotCountsOnlyAcceptedHits) {
   StageTestbed bed;
-  const eng::Vec2 at = openSpot(bed);
+  const eng::Vec2 at = bed.openSpot();
   TestEnemy* boss = bed.addEnemy(at, {400.0f, 400.0f}, false);
   eng::RefPtr<BulletM01A> shot(
       BulletM01A::create(StageTestbed::square(4.0f), at, 0.0f, 0.0f, 0.5f, 3, 20, bed.scene()));
@@ -165,7 +160,7 @@ TEST(BulletKinds, PiercingShotCountsOnlyAcceptedHits) {
 
 TEST(BulletKinds, PiercingShotTakesAQuarterStepAfterAHit) {
   StageTestbed bed;
-  const eng::Vec2 at = openSpot(bed);
+  const eng::Vec2 at = bed.openSpot();
   bed.addEnemy({at.x, at.y + 4.0f}, {8.0f, 8.0f});
   eng::RefPtr<BulletM01A> shot(
       BulletM01A::create(StageTestbed::square(1.0f), at, 0.0f, 4.0f, 1.0f, 9, 20, bed.scene()));

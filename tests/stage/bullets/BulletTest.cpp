@@ -12,12 +12,6 @@ using hvtest::TestEnemy;
 
 namespace {
 
-// A spot well inside the play window and well away from the main character.
-eng::Vec2 openSpot(const StageTestbed& bed) {
-  const eng::Rect w = bed.window();
-  return eng::Vec2{w.getMidX(), w.getMaxY() - 100.0f};
-}
-
 Bullet* still(StageTestbed& bed, eng::Vec2 at, Bullet::BulletType side, float side_px = 4.0f) {
   Bullet* bullet =
       Bullet::create(StageTestbed::square(side_px), at, 0.0f, 0.0f, 1.0f, 10, bed.scene());
@@ -29,7 +23,7 @@ Bullet* still(StageTestbed& bed, eng::Vec2 at, Bullet::BulletType side, float si
 
 TEST(Bullet, PlainBulletLivesTwelveHundredSteps) {
   StageTestbed bed;
-  eng::RefPtr<Bullet> bullet(still(bed, openSpot(bed), Bullet::MINE_SHOT));
+  eng::RefPtr<Bullet> bullet(still(bed, bed.openSpot(), Bullet::MINE_SHOT));
   for (int step = 1; step <= Bullet::MAX_AGE; ++step) ASSERT_FALSE(bullet->exe()) << step;
   EXPECT_TRUE(bullet->exe());
   EXPECT_EQ(bullet->getAge(), Bullet::MAX_AGE + 1);
@@ -37,7 +31,7 @@ TEST(Bullet, PlainBulletLivesTwelveHundredSteps) {
 
 TEST(Bullet, CreateFormsSetSizeAndDefaults) {
   StageTestbed bed;
-  const eng::Vec2 at = openSpot(bed);
+  const eng::Vec2 at = bed.openSpot();
   eng::RefPtr<Bullet> plain(
       Bullet::create(StageTestbed::square(8.0f), at, 1.0f, 2.0f, 0.97f, 5, bed.scene()));
   EXPECT_EQ(plain->getBulletType(), Bullet::ENEMY_SHOT);
@@ -65,8 +59,8 @@ TEST(Bullet, MultiplierActsOnTheFirstFortySteps) {
     float expected;
   };
   for (const Case c : {Case{1.0f, 2.0f}, Case{0.97f, 2.0f * std::pow(0.97f, 40.0f)}}) {
-    eng::RefPtr<Bullet> bullet(Bullet::create(StageTestbed::square(4.0f), openSpot(bed), 0.0f, 2.0f,
-                                              c.multiplier, 1, bed.scene()));
+    eng::RefPtr<Bullet> bullet(Bullet::create(StageTestbed::square(4.0f), bed.openSpot(), 0.0f,
+                                              2.0f, c.multiplier, 1, bed.scene()));
     bullet->setBulletType(Bullet::MINE_SHOT);
     bullet->setPosition(bullet->getPos());
     for (int i = 0; i < 40; ++i) bullet->exe();
@@ -110,7 +104,7 @@ TEST(Bullet, EnemyShotHurtsTheMainCharacter) {
 
 TEST(Bullet, PlayerShotHitsOnlyTheEarliestEnemy) {
   StageTestbed bed;
-  const eng::Vec2 at = openSpot(bed);
+  const eng::Vec2 at = bed.openSpot();
   TestEnemy* first = bed.addEnemy(at, {40.0f, 40.0f});
   TestEnemy* second = bed.addEnemy(at, {40.0f, 40.0f});
   eng::RefPtr<Bullet> shot(still(bed, at, Bullet::MINE_SHOT));
@@ -122,7 +116,7 @@ TEST(Bullet, PlayerShotHitsOnlyTheEarliestEnemy) {
 
 TEST(Bullet, RefusedHitLetsTheShotFlyOn) {
   StageTestbed bed;
-  const eng::Vec2 at = openSpot(bed);
+  const eng::Vec2 at = bed.openSpot();
   TestEnemy* boss = bed.addEnemy(at, {40.0f, 40.0f}, false);
   TestEnemy* behind = bed.addEnemy(at, {40.0f, 40.0f});
   eng::RefPtr<Bullet> shot(still(bed, at, Bullet::MINE_SHOT));
@@ -134,7 +128,7 @@ TEST(Bullet, RefusedHitLetsTheShotFlyOn) {
 
 TEST(Bullet, EraserRemovesEveryEnemyBulletItMeets) {
   StageTestbed bed;
-  const eng::Vec2 at = openSpot(bed);
+  const eng::Vec2 at = bed.openSpot();
   eng::RefPtr<Bullet> near1(still(bed, {at.x - 5.0f, at.y}, Bullet::ENEMY_SHOT));
   eng::RefPtr<Bullet> near2(still(bed, {at.x + 5.0f, at.y}, Bullet::ENEMY_SHOT));
   eng::RefPtr<Bullet> far(still(bed, {at.x + 200.0f, at.y}, Bullet::ENEMY_SHOT));

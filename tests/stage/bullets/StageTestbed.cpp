@@ -112,6 +112,11 @@ eng::Rect StageTestbed::window() const {
   return GameData::getInstance()->getWindowSize();
 }
 
+eng::Vec2 StageTestbed::openSpot() const {
+  const eng::Rect w = window();
+  return eng::Vec2{w.getMidX(), w.getMaxY() - 100.0f};
+}
+
 TestEnemy* StageTestbed::addEnemy(eng::Vec2 at, eng::Size size, bool accepts) {
   TestEnemy* enemy = TestEnemy::create(at, size, accepts);
   stage->addEnemy(enemy);

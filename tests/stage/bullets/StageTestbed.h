@@ -72,6 +72,8 @@ class StageTestbed {
 
   StageScene* scene() const { return stage.get(); }
   eng::Rect window() const;
+  // A spot well inside the play window and well away from the main character.
+  eng::Vec2 openSpot() const;
 
   TestEnemy* addEnemy(eng::Vec2 at, eng::Size size, bool accepts = true);
   TestShooter* addShooter(eng::Vec2 at);
