@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -27,6 +28,7 @@ Application* Application::getInstance() {
 int Application::run(const RunConfig& config) {
   Director* director = Director::getInstance();
   director->setHeadless(config.headless);
+  HttpClient::setAwaitReplies(config.headless);
   if (config.headless) {
     director->setHeadlessFrameSize(config.frameSize);
   } else {
@@ -41,6 +43,7 @@ int Application::run(const RunConfig& config) {
   if (!onLaunch()) {
     logAt(LogLevel::Warning, "engine", "launch failed");
     director->reset();
+    HttpClient::setAwaitReplies(false);
     return 1;
   }
   director->setLifecycleHandlers([this] { onEnterBackground(); }, [this] { onEnterForeground(); });
@@ -94,6 +97,7 @@ int Application::run(const RunConfig& config) {
             it->second.c_str(), frames);
   }
   director->reset();
+  HttpClient::setAwaitReplies(false);
   return shotsFailed ? 1 : 0;
 }
 

@@ -1,9 +1,13 @@
 #include "engine/HttpClient.h"
 
+#include <chrono>
+
 #include "engine/CurlTransport.h"
 #include "engine/Log.h"
 
 namespace eng {
+
+bool HttpClient::awaitReplies = false;
 
 namespace {
 
@@ -22,6 +26,10 @@ HttpClient* HttpClient::getInstance() {
 
 void HttpClient::pollCompletionsIfCreated() {
   if (auto& client = sharedClient()) client->pollCompletions();
+}
+
+void HttpClient::setAwaitReplies(bool await) {
+  awaitReplies = await;
 }
 
 void HttpClient::destroyInstance() {
@@ -47,12 +55,23 @@ void HttpClient::send(const HttpRequest& request, Callback callback) {
     if (auto target = box.lock()) {
       std::lock_guard<std::mutex> lock(target->mutex);
       target->arrived.emplace_back(id, std::move(response));
+      target->changed.notify_all();
     }
   });
 }
 
 int HttpClient::pollCompletions() {
   int delivered = 0;
+  if (awaitReplies && !callbacks.empty()) {
+    // Bounded by the transfer limits, so a transport that never answers only slows the frame.
+    const auto longest = std::chrono::milliseconds(limits.connectTimeoutMs +
+                                                   limits.totalTimeoutMs + 1000);
+    std::unique_lock<std::mutex> lock(mailbox->mutex);
+    if (!mailbox->changed.wait_for(lock, longest,
+                                   [this] { return mailbox->arrived.size() >= callbacks.size(); }))
+      logf("HttpClient", "replies still open after %lld ms; the frame goes on",
+           static_cast<long long>(longest.count()));
+  }
   // One at a time and without the lock held: a callback may send new requests.
   for (;;) {
     std::pair<uint64_t, HttpResponse> next;

@@ -3,6 +3,7 @@
 // order, when the frame loop calls pollCompletions(). The client owns its transport.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -26,6 +27,10 @@ class HttpClient {
   static void pollCompletionsIfCreated();
   // Ends the shared client (its open requests are dropped); the next getInstance() makes a new one.
   static void destroyInstance();
+  // Headless runs turn this on: every poll first waits (within the request timeouts) until each
+  // request already sent has its reply, so a scripted run sees every reply at the same frame
+  // whatever the speed of the network.
+  static void setAwaitReplies(bool await);
 
   explicit HttpClient(std::unique_ptr<HttpTransport> transport);
   ~HttpClient();
@@ -49,6 +54,7 @@ class HttpClient {
   // client.
   struct Mailbox {
     std::mutex mutex;
+    std::condition_variable changed;
     std::deque<std::pair<uint64_t, HttpResponse>> arrived;
   };
 
@@ -57,6 +63,7 @@ class HttpClient {
   std::unordered_map<uint64_t, Callback> callbacks;
   uint64_t nextId = 1;
   HttpLimits limits;
+  static bool awaitReplies;
 };
 
 }  // namespace eng

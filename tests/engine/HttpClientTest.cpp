@@ -114,6 +114,26 @@ TEST(HttpClientCurl, DeliversInArrivalOrderWhileSeveralAreInFlight) {
   EXPECT_EQ(order, (std::vector<std::string>{"fast", "chained POST x", "slow"}));
 }
 
+// Headless runs wait for replies in flight, so one poll right after sending delivers even a
+// slow reply, and a request sent from a callback is delivered by the next poll.
+TEST(HttpClientCurl, AwaitingRepliesDeliversEachReplyAtTheNextPoll) {
+  hvtest::LocalHttpServer server;
+  HttpClient client(std::make_unique<eng::CurlTransport>(2));
+  std::vector<std::string> order;
+  client.send({server.url("/slow-ok"), HttpMethod::Get, ""}, [&](HttpClient* c, const HttpResponse&) {
+    order.push_back("slow");
+    c->send({server.url("/echo"), HttpMethod::Post, "x"},
+            [&](HttpClient*, const HttpResponse& r) { order.push_back("chained " + r.body); });
+  });
+  HttpClient::setAwaitReplies(true);
+  const int first = client.pollCompletions();
+  const int second = client.pollCompletions();
+  HttpClient::setAwaitReplies(false);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"slow", "chained POST x"}));
+}
+
 TEST(HttpClientCurl, DestroyingWithOpenRequestsReturnsPromptly) {
   hvtest::LocalHttpServer server;
   auto started = std::chrono::steady_clock::now();

@@ -1,0 +1,323 @@
+// Whole-game scenarios: the real launcher, headless, fed a scripted finger as a player would use
+// it, with the local ranking server where the road needs one. The checks look at what a player
+// would notice (saved frames, log lines) and at what is stored (the save data, the server's
+// database).
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "../engine/TempDir.h"
+#include "../support/LocalRankingServer.h"
+
+#ifdef HV_LAUNCHER
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string log;  // stdout and stderr together
+};
+
+Outcome launch(const std::string& dataDir, const std::string& options) {
+  const std::string command =
+      std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '") + HV_LAUNCHER +
+      "' --headless --data-dir '" + dataDir + "' " + options + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.log.append(buffer, n);
+  const int status = ::pclose(pipe);
+  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// Every row of a query, each row its columns as text.
+std::vector<std::vector<std::string>> query(const std::string& dbPath, const char* sql) {
+  std::vector<std::vector<std::string>> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+          const unsigned char* text = sqlite3_column_text(statement, i);
+          row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        rows.push_back(std::move(row));
+      }
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+std::map<std::string, std::string> storedSettings(const std::string& dataDir) {
+  std::map<std::string, std::string> settings;
+  for (const auto& row : query(dataDir + "/settings.sqlite3", "SELECT key, value FROM settings"))
+    settings[row[0]] = row[1];
+  return settings;
+}
+
+// The scripted finger, in design points (y up, origin bottom left) of the 640 x 1136 headless
+// frame; the script file wants window pixels (y down).
+class Finger {
+ public:
+  void tap(int frame, float x, float y) {
+    line(frame, "down", x, y);
+    line(frame + 3, "up", x, y);
+  }
+  // Taps every `every` frames from `from` up to `to`.
+  void tapRepeatedly(int from, int to, int every, float x, float y) {
+    for (int frame = from; frame <= to; frame += every) tap(frame, x, y);
+  }
+  // Holds a finger down and sweeps it left and right at one height.
+  void steer(int from, int to, float y) {
+    line(from, "down", 320, y);
+    for (int frame = from + 10; frame < to; frame += 10) {
+      const int step = (frame / 10) % 20;
+      line(frame, "move", step < 10 ? 200 + step * 25 : 450 - (step - 10) * 25, y);
+    }
+    line(to, "up", 320, y);
+  }
+  std::string save(const hvtest::TempDir& dir) const { return dir.write("input.txt", text.str()); }
+
+ private:
+  void line(int frame, const char* kind, float x, float y) {
+    const int id = kind[0] == 'd' ? ++touches : touches;
+    text << frame << ' ' << kind << ' ' << id << ' ' << x << ' ' << 1136 - y << '\n';
+  }
+  std::ostringstream text;
+  int touches = 0;
+};
+
+struct Rgb {
+  double r = 0, g = 0, b = 0;
+};
+
+// Mean colour of a box of window pixels in a saved frame.
+Rgb meanColour(const std::string& png, int x, int y, int width, int height) {
+  Rgb mean;
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return mean;
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!surface) return mean;
+  const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+  for (int row = y; row < y + height; ++row) {
+    for (int column = x; column < x + width; ++column) {
+      const uint8_t* p = pixels + row * surface->pitch + column * 4;
+      mean.r += p[0];
+      mean.g += p[1];
+      mean.b += p[2];
+    }
+  }
+  const double count = static_cast<double>(width) * height;
+  mean = {mean.r / count, mean.g / count, mean.b / count};
+  SDL_FreeSurface(surface);
+  return mean;
+}
+
+std::string describe(const Rgb& c) {
+  return "rgb(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+         ")";
+}
+
+// Whether each text appears in the log, in this order.
+::testing::AssertionResult inOrder(const std::string& log, const std::vector<std::string>& texts) {
+  size_t from = 0;
+  for (const std::string& text : texts) {
+    const size_t at = log.find(text, from);
+    if (at == std::string::npos)
+      return ::testing::AssertionFailure() << "\"" << text << "\" missing or out of order in:\n"
+                                           << log;
+    from = at + text.size();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class Scenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the launcher is run by the normal build";
+#endif
+  }
+  std::string data() const {
+    return dir.file("data");
+  }
+
+  hvtest::TempDir dir;
+};
+
+// Design points of what the road taps, from the screens' layouts.
+constexpr float kFreePlayX = 324, kFreePlayY = 40;  // title page's free-play card
+constexpr float kStartX = 320, kStartY = 60;        // selection page's start card
+constexpr float kSkipX = 520, kSkipY = 260;         // story window's skip button
+constexpr float kContinueX = 320, kContinueY = 90;  // result screen's continue button
+constexpr float kSteerY = 336;                      // low in the play window
+
+// A new player: fresh save data, the splash, the title, the selection, the opening story (tapped
+// through and skipped), stage 0 on easy steered for a while and then lost, the game-over tap, the
+// result screen, its continue button and the title again.
+TEST_F(Scenario, NewPlayerPlaysTheFirstStageAndReturnsToTheTitle) {
+  LocalRankingServer server;
+  ASSERT_TRUE(server.isRunning());
+  Finger finger;
+  finger.tap(200, kFreePlayX, kFreePlayY);
+  finger.tap(300, kStartX, kStartY);
+  // Taps on the skip button's spot page through the card and page windows and skip the framed
+  // ones, of the opening story and of the story at the stage's start.
+  finger.tapRepeatedly(400, 1400, 20, kSkipX, kSkipY);
+  finger.steer(1500, 2500, kSteerY);
+  // Left alone the character falls long before these taps.
+  finger.tapRepeatedly(5600, 5700, 100, 320, 600);
+  finger.tap(6400, kContinueX, kContinueY);
+  const std::string result = dir.file("result.png"), title = dir.file("title.png");
+  const Outcome run = launch(data(), "--server " + server.address() + " --seed 7 --frames 6700" +
+                                         " --input '" + finger.save(dir) + "' --screenshot 6300:'" +
+                                         result + "' --screenshot 6699:'" + title + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.log;
+
+  EXPECT_TRUE(inOrder(run.log, {"ファイルDL終わり メニューに移動", "setLayerAnimation 0 -> 3",
+                                "start script:s7900.txt", "start script:s7910.txt", "game over",
+                                "スコア更新:stage0:easy:", "postScoreData responseCode:200"}));
+
+  std::map<std::string, std::string> stored = storedSettings(data());
+  EXPECT_EQ(stored["totalPlay"], "1");
+  EXPECT_EQ(stored["s7900.txt_advShow"], "0");  // the opening story is not due again
+  const int score = std::stoi(stored["stage0_highScore_easy"]);
+  EXPECT_GT(score, 0) << "the steered character scored nothing";
+  EXPECT_EQ(std::stoi(stored["nar_exp"]), 1 + score);  // the first total is 1, the score adds on
+
+  const auto rows =
+      query(server.databasePath(), "SELECT id, stage, dif, score, pid, sid FROM scores");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0],
+            (std::vector<std::string>{stored["uuid"], "0", "0", std::to_string(score), "0", "1"}));
+
+  // The result window's white inside, then the title page's night sky.
+  const Rgb window = meanColour(result, 50, 680, 40, 40);
+  EXPECT_GT(window.r, 200) << describe(window);
+  EXPECT_GT(window.g, 200) << describe(window);
+  const Rgb sky = meanColour(title, 20, 300, 40, 40);
+  EXPECT_LT(sky.g, 100) << describe(sky);
+  EXPECT_GT(sky.b, sky.g) << describe(sky);
+}
+
+// A seeded run with recorded input repeats to the byte; another seed plays differently.
+TEST_F(Scenario, SeededStageRunRepeatsExactly) {
+  Finger finger;
+  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
+  finger.steer(500, 2900, kSteerY);
+  const std::string input = finger.save(dir);
+  struct Run {
+    std::string frames[2];
+    std::map<std::string, std::string> stored;
+  };
+  auto play = [&](const std::string& name, int seed) {
+    Run run;
+    const std::string folder = dir.file(name);
+    // The same device identifier, so that the two stores can match in every row.
+    dir.write(name + "/device-id", "0b3e1c2a-1111-4222-8333-444455556666\n");
+    const Outcome outcome = launch(
+        folder, "--first-scene stage --server http://127.0.0.1:9 --seed " + std::to_string(seed) +
+                    " --frames 3000 --input '" + input + "' --screenshot 1500:'" + folder +
+                    "/a.png' --screenshot 2999:'" + folder + "/b.png'");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
+    run.frames[0] = readFile(folder + "/a.png");
+    run.frames[1] = readFile(folder + "/b.png");
+    run.stored = storedSettings(folder);
+    return run;
+  };
+  const Run first = play("first", 7), again = play("again", 7), other = play("other", 8);
+  ASSERT_FALSE(first.frames[0].empty());
+  ASSERT_FALSE(first.stored.empty());
+  EXPECT_NE(first.frames[0], first.frames[1]);  // the stage moved on between the two frames
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(first.frames[i] == again.frames[i])
+        << "frame " << i << " differs with the same seed";
+    EXPECT_FALSE(first.frames[i] == other.frames[i]) << "frame " << i << " ignores the seed";
+  }
+  EXPECT_EQ(first.stored, again.stored);
+}
+
+// Damaged or missing things around the game: it says so and carries on, or refuses cleanly.
+TEST_F(Scenario, BadSurroundingsAreReportedAndNeverCrash) {
+  std::string downServer;
+  {
+    LocalRankingServer stopped;
+    ASSERT_TRUE(stopped.isRunning());
+    downServer = stopped.address();
+  }
+  const std::string garbage(4096, '\x5a');
+  struct Case {
+    const char* name;
+    std::string store;  // bytes of settings.sqlite3 before the launch, if any
+    std::string script;
+    int exitCode;
+    std::vector<std::string> logLines;
+  };
+  const Case cases[] = {
+      {"damaged store", garbage, "", 0, {"moved aside to", "ファイルDL終わり メニューに移動"}},
+      {"server down",
+       "",
+       "",
+       0,
+       {"visibleStage responseCode:0", "ファイルDL終わり メニューに移動"}},
+      {"damaged input line",
+       "",
+       "5 down 1 320 900\n10 move 1 330 890\n12 move 1 abc 890\n",
+       2,
+       {"line 3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = dir.file(c.name);
+    std::filesystem::create_directories(folder);
+    if (!c.store.empty()) dir.write(std::string(c.name) + "/settings.sqlite3", c.store);
+    std::string options = "--server " + downServer + " --frames 10";
+    if (!c.script.empty())
+      options += " --input '" + dir.write(std::string(c.name) + ".txt", c.script) + "'";
+    const Outcome run = launch(folder, options);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.log;
+    EXPECT_TRUE(inOrder(run.log, c.logLines));
+    if (c.exitCode != 0) {
+      EXPECT_FALSE(std::filesystem::exists(folder + "/settings.sqlite3")) << "started anyway";
+      continue;
+    }
+    // The game runs on a fresh, sound store; damaged bytes are kept beside it.
+    EXPECT_FALSE(storedSettings(folder)["uuid"].empty()) << run.log;
+    std::vector<std::string> asides;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("settings.sqlite3.damaged-", 0) == 0) asides.push_back(entry.path().string());
+    }
+    ASSERT_EQ(asides.size(), c.store.empty() ? 0u : 1u);
+    if (!asides.empty()) {
+      EXPECT_EQ(readFile(asides[0]), c.store);
+    }
+  }
+}
+
+}  // namespace
+
+#endif
