@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
-
 namespace eng {
 
 EaseIn* EaseIn::create(FiniteTimeAction* action, float rate) {
@@ -11,14 +9,7 @@ EaseIn* EaseIn::create(FiniteTimeAction* action, float rate) {
 }
 
 bool EaseIn::init(FiniteTimeAction* action, float easeRate) {
-  if (!action) {
-    logAt(LogLevel::Warning, "engine", "EaseIn: no action to ease");
-    return false;
-  }
-  inner = action;
-  rate = easeRate;
-  setDuration(action->getDuration());
-  return true;
+  return initEase(action, easeRate, "EaseIn");
 }
 
 float EaseIn::ease(float t, float rate) {
@@ -28,18 +19,8 @@ float EaseIn::ease(float t, float rate) {
   return std::pow(t, rate);
 }
 
-void EaseIn::startWithTarget(Node* node) {
-  FiniteTimeAction::startWithTarget(node);
-  inner->startWithTarget(node);
-}
-
-void EaseIn::stop() {
-  inner->stop();
-  FiniteTimeAction::stop();
-}
-
-void EaseIn::update(float t) {
-  inner->update(ease(t, rate));
+float EaseIn::easeTime(float t) const {
+  return ease(t, rate);
 }
 
 }  // namespace eng

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
-
 namespace eng {
 
 EaseOut* EaseOut::create(FiniteTimeAction* action, float rate) {
@@ -11,14 +9,7 @@ EaseOut* EaseOut::create(FiniteTimeAction* action, float rate) {
 }
 
 bool EaseOut::init(FiniteTimeAction* action, float easeRate) {
-  if (!action) {
-    logAt(LogLevel::Warning, "engine", "EaseOut: no action to ease");
-    return false;
-  }
-  inner = action;
-  rate = easeRate;
-  setDuration(action->getDuration());
-  return true;
+  return initEase(action, easeRate, "EaseOut");
 }
 
 float EaseOut::ease(float t, float rate) {
@@ -28,18 +19,8 @@ float EaseOut::ease(float t, float rate) {
   return std::pow(t, 1.0f / rate);
 }
 
-void EaseOut::startWithTarget(Node* node) {
-  FiniteTimeAction::startWithTarget(node);
-  inner->startWithTarget(node);
-}
-
-void EaseOut::stop() {
-  inner->stop();
-  FiniteTimeAction::stop();
-}
-
-void EaseOut::update(float t) {
-  inner->update(ease(t, rate));
+float EaseOut::easeTime(float t) const {
+  return ease(t, rate);
 }
 
 }  // namespace eng

@@ -2,24 +2,19 @@
 // action, which it retains.
 #pragma once
 
-#include "engine/FiniteTimeAction.h"
-#include "engine/RefPtr.h"
+#include "engine/EaseAction.h"
 
 namespace eng {
 
-class EaseOut : public FiniteTimeAction {
+class EaseOut : public EaseAction {
  public:
   static EaseOut* create(FiniteTimeAction* action, float rate);
   bool init(FiniteTimeAction* action, float rate);
-  void startWithTarget(Node* target) override;
-  void stop() override;
-  void update(float t) override;
   // The eased progress for t in 0..1.
   static float ease(float t, float rate);
 
- private:
-  RefPtr<FiniteTimeAction> inner;
-  float rate = 1;
+ protected:
+  float easeTime(float t) const override;
 };
 
 }  // namespace eng

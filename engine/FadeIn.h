@@ -1,21 +1,14 @@
 // Fades the node's opacity from its current value to 255 over the duration.
 #pragma once
 
-#include <cstdint>
-
-#include "engine/FiniteTimeAction.h"
+#include "engine/FadeTo.h"
 
 namespace eng {
 
-class FadeIn : public FiniteTimeAction {
+class FadeIn : public FadeTo {
  public:
   static FadeIn* create(float duration);
   bool init(float duration);
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- private:
-  uint8_t from = 0;
 };
 
 }  // namespace eng

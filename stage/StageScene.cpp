@@ -133,6 +133,7 @@ bool StageScene::init() {
   score = 0;
   skillPoint = 0;
   heartPoint = 0;
+  supPercent = data->getSupPercent();
   stageState = SCROLL;
   gameState = IN_PLAY;
   stopFlag = false;

@@ -176,6 +176,8 @@ class StageScene : public BaseScene, public Util {
   eng::ProgressBar* heartBar = nullptr;
   int skillPoint = 0;
   int heartPoint = 0;
+  // The pair's support percent, read once: it only changes on the result screen.
+  int supPercent = 0;
   SkillWindow* skillWindow = nullptr;
   std::vector<int> steeringTouches;
   eng::MenuItemToggle* pauseToggle = nullptr;

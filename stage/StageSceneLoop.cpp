@@ -72,9 +72,8 @@ void StageScene::update(float dt) {
   stepList(mineBullets);
   stepList(dropItems);
 
-  const int percent = GameData::getInstance()->getSupPercent();
-  if (percent > 99) addHeartPoint(10);
-  addHeartPoint(percent / 10);
+  if (supPercent > 99) addHeartPoint(10);
+  addHeartPoint(supPercent / 10);
 
   supPlayer->exe();
   skillWindow->exe();

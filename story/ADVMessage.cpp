@@ -90,7 +90,7 @@ bool ADVMessage::init() {
 void ADVMessage::addText(std::string text) {
   eng::logf(kTag, "text:%s", text.c_str());
   // A line with a broken character could never be typed to its end.
-  split(eng::Label::sanitizeUtf8(text));
+  splitLines(eng::Label::sanitizeUtf8(text), lines);
   for (size_t i = labels.size(); i < lines.size(); ++i) {
     eng::Label* label = UtilHV::createLabel("", kTextSize, 0, 0);
     label->setPosition(nextPos);
@@ -104,20 +104,10 @@ void ADVMessage::addText(std::string text) {
   elapsed = 0;
 }
 
-void ADVMessage::split(std::string text) {
-  splitLines(text, lines);
-}
-
 void ADVMessage::deleteText() {
-  for (eng::Label* label : labels) label->removeFromParent();
-  labels.clear();
-  lines.clear();
+  clearLines(textOrigin, TYPING_SPEED);
   state = END;
-  lineIndex = 0;
-  elapsed = 0;
   waitTime = 0;
-  speed = TYPING_SPEED;
-  nextPos = textOrigin;
 }
 
 void ADVMessage::next() {
@@ -155,7 +145,7 @@ void ADVMessage::updateTitle(std::string title) {
 }
 
 void ADVMessage::update_ANIMATION(float dt) {
-  if (lineIndex >= static_cast<int>(lines.size())) return;
+  if (allLinesTyped()) return;
 
   if (waitTime > 0) {
     waitTime -= dt * kWaitUnitsPerSecond;
@@ -175,31 +165,14 @@ void ADVMessage::update_ANIMATION(float dt) {
     line = GameUtility::eraseScriptStr(line);
   }
 
-  const std::string shown = GameUtility::eraseScriptStr(line);
-  elapsed += dt;
-  const int count = static_cast<int>(elapsed * speed);
-  if (label->getString() == shown) {
-    nextPos.y -= label->getContentSize().height;
-    ++lineIndex;
-    if (lineIndex >= static_cast<int>(lines.size())) {
-      state = WAIT;
-      waitAnimation->start();
-    } else {
-      labels.at(lineIndex)->setPosition(nextPos);
-      elapsed = 0;
-    }
-    return;
+  if (typeLine(dt)) {
+    state = WAIT;
+    waitAnimation->start();
   }
-  label->setString(GameUtility::substr_utf8(shown, 0, count));
 }
 
 void ADVMessage::update_SKIP() {
-  for (; lineIndex < static_cast<int>(lines.size()); ++lineIndex) {
-    eng::Label* label = labels.at(lineIndex);
-    label->setString(GameUtility::eraseScriptStr(lines[lineIndex]));
-    label->setPosition(nextPos);
-    nextPos.y -= label->getContentSize().height;
-  }
+  showAllLines();
   state = WAIT;
   waitAnimation->start();
 }

@@ -5,7 +5,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/RefVector.h"
-#include "story/Message.h"
+#include "story/TypedMessage.h"
 
 namespace eng {
 class Label;
@@ -17,7 +17,7 @@ class WaitAnimation;
 // the speaker's name at the bottom, a face picture behind it, typewriter text with "@n" breaks
 // and "@w" pauses, a skip button that ends the story and a wait indicator. Every part is a child
 // of the window; the window keeps raw pointers to them and retains its line labels.
-class ADVMessage : public Message {
+class ADVMessage : public TypedMessage {
  public:
   static ADVMessage* create();
   bool init() override;
@@ -34,27 +34,18 @@ class ADVMessage : public Message {
   eng::Label* getNameLabel() const { return nameLabel; }
   eng::Label* getTitleLabel() const { return titleLabel; }
   eng::Sprite* getFace() const { return face; }
-  const eng::RefVector<eng::Label>& getLabels() const { return labels; }
   WaitAnimation* getWaitAnimation() const { return waitAnimation; }
-  float getSpeed() const { return speed; }
 
   static constexpr float TYPING_SPEED = 25.0f;
 
  private:
-  void split(std::string text);
   void update_ANIMATION(float dt);
   void update_SKIP();
 
   eng::Label* nameLabel = nullptr;
   eng::Label* titleLabel = nullptr;
   eng::Sprite* face = nullptr;
-  std::vector<std::string> lines;
-  eng::RefVector<eng::Label> labels;
-  int lineIndex = 0;
-  float elapsed = 0;
   float waitTime = 0;
-  float speed = 0;
-  eng::Vec2 nextPos;
   eng::Vec2 textOrigin;
   WaitAnimation* waitAnimation = nullptr;
 };

@@ -49,14 +49,8 @@ void NVLMessage::addText(std::string text) {
 
 void NVLMessage::deleteText() {
   eng::logf(kTag, "del");
-  for (eng::Label* label : labels) label->removeFromParent();
-  labels.clear();
-  lines.clear();
+  clearLines(firstLinePosition(), TYPING_SPEED);
   state = END;
-  lineIndex = 0;
-  elapsed = 0;
-  speed = TYPING_SPEED;
-  nextPos = firstLinePosition();
 }
 
 void NVLMessage::next() {
@@ -77,32 +71,11 @@ void NVLMessage::update(float dt) {
 
 void NVLMessage::updateTyping(float dt) {
   // A page opened without text waits for text or a tap.
-  if (lineIndex >= static_cast<int>(lines.size())) return;
-
-  eng::Label* label = labels.at(lineIndex);
-  const std::string shown = GameUtility::eraseScriptStr(lines[lineIndex]);
-  elapsed += dt;
-  const int count = static_cast<int>(elapsed * speed);
-  if (label->getString() == shown) {
-    nextPos.y -= label->getContentSize().height;
-    ++lineIndex;
-    if (lineIndex >= static_cast<int>(lines.size())) {
-      state = WAIT;
-    } else {
-      labels.at(lineIndex)->setPosition(nextPos);
-      elapsed = 0;
-    }
-    return;
-  }
-  label->setString(GameUtility::substr_utf8(shown, 0, count));
+  if (allLinesTyped()) return;
+  if (typeLine(dt)) state = WAIT;
 }
 
 void NVLMessage::updateSkip() {
-  for (; lineIndex < static_cast<int>(lines.size()); ++lineIndex) {
-    eng::Label* label = labels.at(lineIndex);
-    label->setString(GameUtility::eraseScriptStr(lines[lineIndex]));
-    label->setPosition(nextPos);
-    nextPos.y -= label->getContentSize().height;
-  }
+  showAllLines();
   state = WAIT;
 }

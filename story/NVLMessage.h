@@ -5,7 +5,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/RefVector.h"
-#include "story/Message.h"
+#include "story/TypedMessage.h"
 
 namespace eng {
 class Label;
@@ -14,7 +14,7 @@ class Label;
 // The page story window ("nvl"): a full white page of black typewriter text, one label per
 // "@n" line, without pauses, indicator or skip button. Placed from the engine's window size.
 // The backdrop and the labels are children; the window retains its labels.
-class NVLMessage : public Message {
+class NVLMessage : public TypedMessage {
  public:
   static NVLMessage* create();
   bool init() override;
@@ -24,20 +24,10 @@ class NVLMessage : public Message {
   void next() override;
   void update(float dt) override;
 
-  const eng::RefVector<eng::Label>& getLabels() const { return labels; }
-  float getSpeed() const { return speed; }
-
   static constexpr float TYPING_SPEED = 10.0f;
 
  private:
   eng::Vec2 firstLinePosition() const;
   void updateTyping(float dt);
   void updateSkip();
-
-  std::vector<std::string> lines;
-  eng::RefVector<eng::Label> labels;
-  int lineIndex = 0;
-  float elapsed = 0;
-  float speed = 0;
-  eng::Vec2 nextPos;
 };
