@@ -47,9 +47,8 @@ GameApplication::DesignResolution GameApplication::chooseDesignResolution(eng::S
 
 bool GameApplication::onLaunch() {
   eng::Director* director = eng::Director::getInstance();
-  if (!director->hasWindow()) {
-    director->createWindow(WINDOW_TITLE, director->getFrameSize());
-  }
+  // The window takes the size the launcher asked for (--window); a headless run keeps its own.
+  if (!director->hasWindow()) director->createWindow(WINDOW_TITLE);
   director->setDisplayStats(false);
   director->setFrameInterval(1.0f / 60);
 

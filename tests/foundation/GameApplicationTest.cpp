@@ -72,6 +72,26 @@ TEST_F(LaunchHandlers, LaunchSetsUpTheWindowPathsAndFirstScene) {
   EXPECT_FALSE(store()->hasKey("sound"));
 }
 
+// A real window (dummy video driver) opens at the size the launcher asked for, and the design
+// frame and the touch mapping follow that size.
+TEST_F(LaunchHandlers, WindowOpensAtTheRequestedSize) {
+  director()->reset();
+  director()->setHeadless(false);
+  director()->setPreferredFrameSize(eng::Size(360, 640));
+  GameApplication app;
+  bool launched = app.onLaunch();
+  director()->setPreferredFrameSize(eng::Size(640, 1136));
+  ASSERT_TRUE(launched);
+  if (director()->isHeadless() || !director()->hasWindow()) GTEST_SKIP() << "no video driver";
+  EXPECT_EQ(director()->getFrameSize(), eng::Size(360, 640));
+  EXPECT_EQ(director()->getResolutionPolicy(), eng::ResolutionPolicy::FixedWidth);
+  EXPECT_EQ(director()->getVisibleSize().width, 640);
+  EXPECT_NEAR(director()->getVisibleSize().height, 640.0f * 640 / 360, 0.01);
+  eng::Vec2 design = director()->convertFramePixelToDesign(eng::Vec2(90, 160));
+  EXPECT_NEAR(design.x, 160, 0.01);
+  EXPECT_NEAR(design.y, (640 - 160) * 640.0f / 360, 0.01);
+}
+
 TEST(FirstScenes, UnknownNamesAreRefused) {
   EXPECT_TRUE(FirstScene::isKnown(""));
   EXPECT_TRUE(FirstScene::isKnown("splash"));
