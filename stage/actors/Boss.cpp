@@ -127,22 +127,14 @@ void Boss::initializeBoss() {
 
 void Boss::setUpBoss(eng::Vec2 position, StageScene* stage, const char* body, const char* flash,
                      int width, int height, int baseHp, int points) {
-  pos = position;
-  scene = stage;
-  sprite = eng::Sprite::create(body);
-  damageSprite = eng::Sprite::create(flash);
-  damageSprite->setOpacity(0);
-  setPosition(position);
-  sprite->setScale(4.0f);
-  damageSprite->setScale(4.0f);
+  setUpBody(position, stage, body, flash);
+  // The pictures are strips of frames: show the first and take the boss's size from it.
   frameWidth = width;
   frameHeight = height;
   changeSprite(0);
-  addChild(sprite);
-  addChild(damageSprite);
-  isActive = false;
   const eng::Size s = sprite->getContentSize();
   setContentSize(eng::Size{s.width * 4.0f, s.height * 4.0f});
+  isActive = false;
   calcHp(baseHp);
   point = points;
   initializeBoss();

@@ -52,6 +52,8 @@ bool Player::setUpPlayer(eng::Vec2 pos, StageScene* stage, const char* strip, in
   GameData* data = GameData::getInstance();
   hp = data->getHP();
   if (equipment.empty()) equipment = data->getBullets();
+  levels.clear();
+  for (Util::BULLET_TYPE value : equipment) levels.push_back(data->getBulletLevel(value));
   skillState = 0;
   skillTick = 0;
   supportFlag = 0;
@@ -63,10 +65,9 @@ bool Player::setUpPlayer(eng::Vec2 pos, StageScene* stage, const char* strip, in
 
 void Player::attackAs(int character) {
   if (scene->isClear() || !getTouching()) return;
-  GameData* data = GameData::getInstance();
   for (size_t slot = 0; slot < 2 && slot < equipment.size(); ++slot) {
     const Util::BULLET_TYPE value = equipment[slot];
-    if (isShotOf(character, value)) exeATK(attackCode(value), data->getBulletLevel(value));
+    if (isShotOf(character, value)) exeATK(attackCode(value), levels[slot]);
   }
 }
 
@@ -74,8 +75,7 @@ void Player::skillAs(int character, bool showCells) {
   if (skillState == 2 || skillState == 3) {
     const int value = equipment.size() > 2 ? equipment[2] : Util::BULLET_TYPE_NONE;
     if (isSkillOf(character, value)) {
-      const auto type = static_cast<Util::BULLET_TYPE>(value);
-      exeATK(attackCode(value), GameData::getInstance()->getBulletLevel(type), showCells);
+      exeATK(attackCode(value), levels[2], showCells);
     } else {
       skillState = 0;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "stage/actors/PlayerBullet.h"
 
 // The main character's base: takes damage, follows the player's drag inside the play window and
@@ -20,4 +22,9 @@ class Player : public PlayerBullet {
   void attackAs(int character);
   // The skill of slot 2 for `character`'s values, the skill tick and the request check.
   void skillAs(int character, bool showCells);
+
+ private:
+  // The stored level of each equipped slot's attack, read once: levels change only between
+  // stages, and the read is costly enough to keep off the per-frame path.
+  std::vector<int> levels;
 };

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "../engine/LocalHttpServer.h"
 #include "../engine/TempDir.h"
 #include "../support/LocalRankingServer.h"
 
@@ -177,7 +178,7 @@ constexpr float kSteerY = 336;                      // low in the play window
 
 // A new player: fresh save data, the splash, the title, the selection, the opening story (tapped
 // through and skipped), stage 0 on easy steered for a while and then lost, the game-over tap, the
-// result screen, its continue button and the title again.
+// result screen, its continue button, the title again and a second start without the story.
 TEST_F(Scenario, NewPlayerPlaysTheFirstStageAndReturnsToTheTitle) {
   LocalRankingServer server;
   ASSERT_TRUE(server.isRunning());
@@ -191,18 +192,25 @@ TEST_F(Scenario, NewPlayerPlaysTheFirstStageAndReturnsToTheTitle) {
   // Left alone the character falls long before these taps.
   finger.tapRepeatedly(5600, 5700, 100, 320, 600);
   finger.tap(6400, kContinueX, kContinueY);
+  // A second start from the new title page goes straight to the stage.
+  finger.tap(6800, kFreePlayX, kFreePlayY);
+  finger.tap(6900, kStartX, kStartY);
   const std::string result = dir.file("result.png"), title = dir.file("title.png");
-  const Outcome run = launch(data(), "--server " + server.address() + " --seed 7 --frames 6700" +
+  const Outcome run = launch(data(), "--server " + server.address() + " --seed 7 --frames 7000" +
                                          " --input '" + finger.save(dir) + "' --screenshot 6300:'" +
                                          result + "' --screenshot 6699:'" + title + "'");
   ASSERT_EQ(run.exitCode, 0) << run.log;
 
   EXPECT_TRUE(inOrder(run.log, {"ファイルDL終わり メニューに移動", "setLayerAnimation 0 -> 3",
                                 "start script:s7900.txt", "start script:s7910.txt", "game over",
-                                "スコア更新:stage0:easy:", "postScoreData responseCode:200"}));
+                                "スコア更新:stage0:easy:", "postScoreData responseCode:200",
+                                "setLayerAnimation 0 -> 3", "stage: adv"}));
+  EXPECT_EQ(run.log.find("start script:s7900.txt", run.log.find("postScoreData")),
+            std::string::npos)
+      << "the opening story played twice";
 
   std::map<std::string, std::string> stored = storedSettings(data());
-  EXPECT_EQ(stored["totalPlay"], "1");
+  EXPECT_EQ(stored["totalPlay"], "2");
   EXPECT_EQ(stored["s7900.txt_advShow"], "0");  // the opening story is not due again
   const int score = std::stoi(stored["stage0_highScore_easy"]);
   EXPECT_GT(score, 0) << "the steered character scored nothing";
@@ -268,22 +276,38 @@ TEST_F(Scenario, BadSurroundingsAreReportedAndNeverCrash) {
     ASSERT_TRUE(stopped.isRunning());
     downServer = stopped.address();
   }
+  // Answers every request with a 200 whose body is no stage list at all.
+  hvtest::LocalHttpServer hostile;
   const std::string garbage(4096, '\x5a');
   struct Case {
     const char* name;
+    std::string server;
     std::string store;  // bytes of settings.sqlite3 before the launch, if any
     std::string script;
     int exitCode;
     std::vector<std::string> logLines;
   };
   const Case cases[] = {
-      {"damaged store", garbage, "", 0, {"moved aside to", "ファイルDL終わり メニューに移動"}},
+      {"damaged store",
+       downServer,
+       garbage,
+       "",
+       0,
+       {"moved aside to", "ファイルDL終わり メニューに移動"}},
       {"server down",
+       downServer,
        "",
        "",
        0,
        {"visibleStage responseCode:0", "ファイルDL終わり メニューに移動"}},
+      {"server talks nonsense",
+       hostile.url("/echo"),
+       "",
+       "",
+       0,
+       {"visibleStage responseCode:200", "json parse error", "ファイルDL終わり メニューに移動"}},
       {"damaged input line",
+       downServer,
        "",
        "5 down 1 320 900\n10 move 1 330 890\n12 move 1 abc 890\n",
        2,
@@ -294,7 +318,7 @@ TEST_F(Scenario, BadSurroundingsAreReportedAndNeverCrash) {
     const std::string folder = dir.file(c.name);
     std::filesystem::create_directories(folder);
     if (!c.store.empty()) dir.write(std::string(c.name) + "/settings.sqlite3", c.store);
-    std::string options = "--server " + downServer + " --frames 10";
+    std::string options = "--server " + c.server + " --frames 10";
     if (!c.script.empty())
       options += " --input '" + dir.write(std::string(c.name) + ".txt", c.script) + "'";
     const Outcome run = launch(folder, options);
