@@ -21,6 +21,15 @@ ATTACK_NAMES = {"7001": "ソードショット", "7002": "ツインエッジ", "
                 "7501": "アイスアロー", "7504": "ウェーブアロー", "7507": "ディープブルーノイズ"}
 
 
+def _number_caption(w, h, text):
+    """A caption that sits above a number: the record window centres each caption on the
+    point where the number below it begins, so the text fills only the upper half."""
+    img = pix.canvas(w, 2 * h)
+    text_part = ui.caption(w, h, text, fill="gold")
+    img.paste(text_part, (0, 0), text_part)
+    return img
+
+
 def backdrop(seed, top, bottom, flakes=140):
     return ui.snow_sky(640, 1136, seed, top=top, bottom=bottom, flakes=flakes)
 
@@ -480,11 +489,11 @@ def pictures():
     t["ranking_btn_log_on.png"] = lambda: ui.button(120, 72, "記録", "teal", True)
     t["ranking_btn_red.png"] = lambda: _ranking_toggle()
     t["ranking_lbl_rank.png"] = lambda: ui.caption(80, 36, "順位")
-    t["ranking_score.png"] = lambda: ui.caption(180, 36, "スコア", fill="gold")
-    t["ranking_lbl_highscore.png"] = lambda: ui.caption(260, 44, "ハイスコア", fill="gold")
-    t["ranking_highrank.png"] = lambda: ui.caption(260, 44, "最高順位", fill="gold")
-    t["ranking_rank.png"] = lambda: ui.caption(260, 44, "今回の順位", fill="gold")
-    t["ranking_playcount.png"] = lambda: ui.caption(260, 44, "プレイ回数", fill="gold")
+    t["ranking_score.png"] = lambda: _number_caption(180, 36, "スコア")
+    t["ranking_lbl_highscore.png"] = lambda: _number_caption(260, 44, "ハイスコア")
+    t["ranking_highrank.png"] = lambda: _number_caption(260, 44, "最高順位")
+    t["ranking_rank.png"] = lambda: _number_caption(260, 44, "今回の順位")
+    t["ranking_playcount.png"] = lambda: _number_caption(260, 44, "プレイ回数")
     t["ranking_shadow_up.png"] = lambda: ui.shadow_bar(640, 40, False)
     t["ranking_shadow_down.png"] = lambda: ui.shadow_bar(640, 40, True)
     for k in (1, 2, 3, 4):

@@ -1,5 +1,5 @@
 // A tiny HTTP server on 127.0.0.1 for client tests, run on its own thread. Paths:
-// /echo (200, body "METHOD body"), /missing (404), /redirect (302 to /echo),
+// /echo and every path below it (200, body "METHOD body"), /missing (404), /redirect (302 to /echo),
 // /silent (accepts and never answers), /huge (200 with an endless body), /slow-ok (200 after 300
 // ms).
 #pragma once
@@ -122,7 +122,7 @@ class LocalHttpServer {
   void serve(int client) {
     std::string method, path, body;
     if (readRequest(client, method, path, body)) {
-      if (path == "/echo") {
+      if (path == "/echo" || path.rfind("/echo/", 0) == 0) {
         sendAll(client, reply(200, "OK", method + " " + body));
       } else if (path == "/slow-ok") {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));

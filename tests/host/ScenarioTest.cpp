@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "../engine/LocalHttpServer.h"
 #include "../engine/TempDir.h"
 #include "../support/LocalRankingServer.h"
 
@@ -275,22 +276,38 @@ TEST_F(Scenario, BadSurroundingsAreReportedAndNeverCrash) {
     ASSERT_TRUE(stopped.isRunning());
     downServer = stopped.address();
   }
+  // Answers every request with a 200 whose body is no stage list at all.
+  hvtest::LocalHttpServer hostile;
   const std::string garbage(4096, '\x5a');
   struct Case {
     const char* name;
+    std::string server;
     std::string store;  // bytes of settings.sqlite3 before the launch, if any
     std::string script;
     int exitCode;
     std::vector<std::string> logLines;
   };
   const Case cases[] = {
-      {"damaged store", garbage, "", 0, {"moved aside to", "ファイルDL終わり メニューに移動"}},
+      {"damaged store",
+       downServer,
+       garbage,
+       "",
+       0,
+       {"moved aside to", "ファイルDL終わり メニューに移動"}},
       {"server down",
+       downServer,
        "",
        "",
        0,
        {"visibleStage responseCode:0", "ファイルDL終わり メニューに移動"}},
+      {"server talks nonsense",
+       hostile.url("/echo"),
+       "",
+       "",
+       0,
+       {"visibleStage responseCode:200", "json parse error", "ファイルDL終わり メニューに移動"}},
       {"damaged input line",
+       downServer,
        "",
        "5 down 1 320 900\n10 move 1 330 890\n12 move 1 abc 890\n",
        2,
@@ -301,7 +318,7 @@ TEST_F(Scenario, BadSurroundingsAreReportedAndNeverCrash) {
     const std::string folder = dir.file(c.name);
     std::filesystem::create_directories(folder);
     if (!c.store.empty()) dir.write(std::string(c.name) + "/settings.sqlite3", c.store);
-    std::string options = "--server " + downServer + " --frames 10";
+    std::string options = "--server " + c.server + " --frames 10";
     if (!c.script.empty())
       options += " --input '" + dir.write(std::string(c.name) + ".txt", c.script) + "'";
     const Outcome run = launch(folder, options);

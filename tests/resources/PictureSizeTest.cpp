@@ -1,5 +1,6 @@
 // Picture sizes are game logic: strips are cut into cells, hit boxes and
 // scroll lengths follow the pictures, layouts place parts by their sizes.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "resources/ResourceFiles.h"
@@ -119,4 +120,26 @@ TEST(PictureSizes, TitleCardsDoNotOverlap) {
   EXPECT_LE(freeTop, f.height / 2.0f + 50 - g.height / 2.0f);
   EXPECT_GE(320 - f.width / 2.0f - r.width + 40, 0.0f);
   EXPECT_LE(320 + f.width / 2.0f + g.width - 40, 640.0f);
+}
+
+TEST(PictureSizes, RecordCaptionsLeaveTheirLowerHalfToTheNumber) {
+  // The record window centres each caption on the point where the number under it begins, so
+  // any caption pixel in the lower half would be drawn over the digits.
+  for (const char* name : {"ranking_lbl_highscore.png", "ranking_highrank.png", "ranking_score.png",
+                           "ranking_rank.png", "ranking_playcount.png"}) {
+    std::optional<std::filesystem::path> path = findResource(name);
+    ASSERT_TRUE(path) << "not built: " << name;
+    SDL_Surface* loaded = IMG_Load(path->c_str());
+    ASSERT_NE(loaded, nullptr) << name;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr) << name;
+    int opaqueBelow = 0;
+    for (int y = (rgba->h + 1) / 2; y < rgba->h; ++y) {
+      const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+      for (int x = 0; x < rgba->w; ++x) opaqueBelow += row[x * 4 + 3] != 0;
+    }
+    EXPECT_EQ(opaqueBelow, 0) << name;
+    SDL_FreeSurface(rgba);
+  }
 }
