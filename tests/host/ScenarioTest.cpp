@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -339,6 +340,41 @@ TEST_F(Scenario, BadSurroundingsAreReportedAndNeverCrash) {
     if (!asides.empty()) {
       EXPECT_EQ(readFile(asides[0]), c.store);
     }
+  }
+}
+
+// A restless finger: taps, drags and back presses anywhere, from the splash on, through whatever
+// pages, stories, stages and results they lead to. The game must simply keep going.
+TEST_F(Scenario, RestlessFingerNeverBreaksTheGame) {
+  LocalRankingServer server;
+  ASSERT_TRUE(server.isRunning());
+  for (unsigned seed : {6u, 30u, 37u}) {  // between them: stage, pause, result, ranking, forms
+    SCOPED_TRACE("finger seed " + std::to_string(seed));
+    std::mt19937 draw(seed);
+    std::ostringstream script;
+    int touch = 0;
+    for (unsigned frame = 5; frame < 20000; frame += 1 + draw() % 40) {
+      if (draw() % 20 == 0) {
+        script << frame << " key back\n";
+        continue;
+      }
+      const unsigned x = draw() % 640, y = draw() % 1136, moves = draw() % 4;
+      script << frame << " down " << ++touch << ' ' << x << ' ' << y << '\n';
+      for (unsigned i = 1; i <= moves; ++i) {
+        const unsigned dx = draw() % 200, dy = draw() % 200;
+        script << frame + i << " move " << touch << ' ' << (x + dx) % 640 << ' ' << (y + dy) % 1136
+               << '\n';
+      }
+      frame += moves + 1 + draw() % 30;
+      script << frame << " up " << touch << ' ' << x << ' ' << y << '\n';
+    }
+    const std::string folder = dir.file("finger" + std::to_string(seed));
+    const Outcome run = launch(folder, "--server " + server.address() + " --seed " +
+                                           std::to_string(seed) + " --frames 20000 --input '" +
+                                           dir.write("finger.txt", script.str()) + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("setLayerAnimation 0 -> "), std::string::npos) << "never left the title";
+    EXPECT_FALSE(storedSettings(folder)["uuid"].empty());
   }
 }
 
