@@ -82,6 +82,16 @@ inline void blend(uint32_t& dst, int r, int g, int b, int a) {
         (static_cast<uint32_t>(dg) << 8) | static_cast<uint32_t>(db);
 }
 
+// value = quotient * divisor + remainder with 0 <= remainder < divisor (divisor > 0).
+void floorDivide(int64_t value, int64_t divisor, int64_t& quotient, int64_t& remainder) {
+  quotient = value / divisor;
+  remainder = value % divisor;
+  if (remainder < 0) {
+    remainder += divisor;
+    --quotient;
+  }
+}
+
 // std::floor, without the library call on targets that lack a rounding instruction.
 int64_t floorToInt(double value) {
   const auto truncated = static_cast<int64_t>(value);
@@ -273,20 +283,26 @@ void SoftwareRenderBackend::fillTriangle(const Texture* texture, bool nearest, c
                           : sampleNearest ? (plain ? copySpan<true, false> : copySpan<true, true>)
                           : plain         ? copySpan<false, false>
                                           : copySpan<false, true>;
+  // Where each slanted edge cuts the row, kept exact from row to row without dividing: the
+  // edge's value at x0 is quotient * |stepX| + remainder with 0 <= remainder < |stepX|.
+  int64_t divisor[3] = {0, 0, 0}, quotient[3] = {0, 0, 0}, remainder[3] = {0, 0, 0};
+  int64_t quotientStep[3] = {0, 0, 0}, remainderStep[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    if (stepX[i] == 0) continue;
+    divisor[i] = stepX[i] > 0 ? stepX[i] : -stepX[i];
+    floorDivide(row[i] + bias[i], divisor[i], quotient[i], remainder[i]);
+    floorDivide(stepY[i], divisor[i], quotientStep[i], remainderStep[i]);
+  }
   for (int y = y0; y <= y1; ++y) {
-    // The run of covered pixels on this row: each edge bounds it on one side.
+    // The run of covered pixels on this row: each edge bounds it on one side, inside while its
+    // value at x0 plus k * stepX is >= 0.
     int64_t first = x0, last = x1;
-    for (int i = 0; i < 3 && first <= last; ++i) {
-      const int64_t value = row[i] + bias[i];  // at x0; inside while value + k * stepX >= 0
+    for (int i = 0; i < 3; ++i) {
       if (stepX[i] > 0) {
-        if (value < 0) first = std::max(first, x0 + (-value + stepX[i] - 1) / stepX[i]);
+        first = std::max(first, x0 - quotient[i]);
       } else if (stepX[i] < 0) {
-        if (value < 0) {
-          last = -1;
-        } else {
-          last = std::min(last, x0 + value / -stepX[i]);
-        }
-      } else if (value < 0) {
+        last = std::min(last, x0 + quotient[i]);
+      } else if (row[i] + bias[i] < 0) {
         last = -1;
       }
     }
@@ -297,9 +313,15 @@ void SoftwareRenderBackend::fillTriangle(const Texture* texture, bool nearest, c
       const int64_t fv = floorToInt((v0 + dvdx * along) * texH * 65536.0);
       drawSpan(out, first, last, fu, fv, source);
     }
-    row[0] += stepY[0];
-    row[1] += stepY[1];
-    row[2] += stepY[2];
+    for (int i = 0; i < 3; ++i) {
+      row[i] += stepY[i];
+      quotient[i] += quotientStep[i];
+      remainder[i] += remainderStep[i];
+      if (divisor[i] != 0 && remainder[i] >= divisor[i]) {
+        remainder[i] -= divisor[i];
+        ++quotient[i];
+      }
+    }
     u0 += dudy;
     v0 += dvdy;
   }

@@ -27,26 +27,24 @@ bool Enemy::init() {
 }
 
 bool Enemy::exe() {
-  if (isFreeze) {
+  // A frozen enemy neither ages nor moves, and stays still on the frame it thaws.
+  const bool frozen = isFreeze;
+  if (frozen) {
     freezeCount--;
     if (freezeCount < 0) {
       isFreeze = false;
       removeChildByTag(kFreezeTag);
     }
-    if (checkHp()) {
-      die();
-      return true;
-    }
-    return false;
+  } else {
+    frame++;
+    pos.y -= 1.0f;
+    halfFrame = frame / 2;
   }
-  frame++;
-  pos.y -= 1.0f;
-  halfFrame = frame / 2;
   if (checkHp()) {
     die();
     return true;
   }
-  return exeAction();
+  return !frozen && exeAction();
 }
 
 void Enemy::die() {
