@@ -30,6 +30,14 @@ def _number_caption(w, h, text):
     return img
 
 
+def _right_caption(w, h, text_w, text):
+    """A white caption whose text fills only the right text_w points of the picture."""
+    img = pix.canvas(w, h)
+    text_part = ui.caption(text_w, h, text, fill="white")
+    img.paste(text_part, (w - text_w, 0), text_part)
+    return img
+
+
 def backdrop(seed, top, bottom, flakes=140):
     return ui.snow_sky(640, 1136, seed, top=top, bottom=bottom, flakes=flakes)
 
@@ -459,7 +467,9 @@ def pictures():
     t["select_lbl_hp.png"] = lambda: ui.caption(44, 30, "HP", fill="lime")
     t["select_lbl_lv.png"] = lambda: ui.caption(56, 32, "Lv", fill="gold")
     t["select_lbl_lv_small.png"] = lambda: ui.caption(40, 22, "Lv", fill="gold")
-    t["select_lbl_nextlv.png"] = lambda: ui.caption(100, 30, "次のLvまで", fill="white")
+    # The picker centres this caption 2/3 of its width right of the level number's left edge,
+    # so its left sixth lies over the level digit: the text keeps to the right 80 points.
+    t["select_lbl_nextlv.png"] = lambda: _right_caption(100, 30, 80, "次のLvまで")
     # Narrow: the friendship number, right-aligned at x 150 in the window, reaches left to 78.
     t["select_lbl_friendship.png"] = lambda: ui.caption(64, 30, "きずな", fill="pink")
     for num in (700, 701, 750, 752):

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "resources/ResourceFiles.h"
 
 using namespace hvtest;
@@ -152,4 +154,26 @@ TEST(PictureSizes, FriendshipCaptionEndsBeforeAThreeDigitNumber) {
   const float glyph = strip.width / 10.0f;
   const float numberLeft = 150 - 2 * (glyph - 20) - glyph / 2;
   EXPECT_LE(15 + caption.width, numberLeft);
+}
+
+TEST(PictureSizes, NextLevelCaptionClearsASingleLevelDigit) {
+  // The main picker centres the caption at 2/3 of its width right of where the level number
+  // begins; a digit of strip 2 (44 wide) inks up to about 34 points from there.
+  std::optional<std::filesystem::path> path = findResource("select_lbl_nextlv.png");
+  ASSERT_TRUE(path);
+  SDL_Surface* loaded = IMG_Load(path->c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(rgba, nullptr);
+  int firstInked = rgba->w;
+  for (int y = 0; y < rgba->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      if (row[x * 4 + 3] != 0) firstInked = std::min(firstInked, x);
+    }
+  }
+  const float pictureLeft = 2 * rgba->w / 3.0f - rgba->w / 2.0f;
+  EXPECT_GE(pictureLeft + firstInked, 34.0f);
+  SDL_FreeSurface(rgba);
 }
