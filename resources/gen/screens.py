@@ -460,7 +460,8 @@ def pictures():
     t["select_lbl_lv.png"] = lambda: ui.caption(56, 32, "Lv", fill="gold")
     t["select_lbl_lv_small.png"] = lambda: ui.caption(40, 22, "Lv", fill="gold")
     t["select_lbl_nextlv.png"] = lambda: ui.caption(100, 30, "次のLvまで", fill="white")
-    t["select_lbl_friendship.png"] = lambda: ui.caption(120, 30, "きずな", fill="pink")
+    # Narrow: the friendship number, right-aligned at x 150 in the window, reaches left to 78.
+    t["select_lbl_friendship.png"] = lambda: ui.caption(64, 30, "きずな", fill="pink")
     for num in (700, 701, 750, 752):
         c = chars.CHARS[num]
         t[f"select_lbl_friendship_{num}.png"] = (lambda c=c: ui.caption(180, 32, c["name"] + "とのきずな", fill="pink"))

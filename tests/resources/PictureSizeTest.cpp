@@ -143,3 +143,13 @@ TEST(PictureSizes, RecordCaptionsLeaveTheirLowerHalfToTheNumber) {
     SDL_FreeSurface(rgba);
   }
 }
+
+TEST(PictureSizes, FriendshipCaptionEndsBeforeAThreeDigitNumber) {
+  // On the support window the caption hangs right from x 15 and the friendship number (digit
+  // strip 2, kern 20) is right-aligned at x 150; 100 is its widest value.
+  PixelSize caption = sizeOf("select_lbl_friendship.png");
+  PixelSize strip = sizeOf("common_number_2.png");
+  const float glyph = strip.width / 10.0f;
+  const float numberLeft = 150 - 2 * (glyph - 20) - glyph / 2;
+  EXPECT_LE(15 + caption.width, numberLeft);
+}
