@@ -179,7 +179,7 @@ bool AdvLayer::read() {
     } else if (word == "mode") {
       changeMode(arg);
     } else if (word == "mine" || word == "snow" || word == "shake" || word == "flash") {
-      // Effects of the original scripts that this player does not show.
+      // Screen effects that this player does not show; reading passes over them.
     } else if (word == "goto") {
       if (++jumps > MAX_JUMPS) {
         eng::logf(kTag, "goto loop in %s at line %d; the story ends", scriptName.c_str(),
