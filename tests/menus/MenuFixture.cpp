@@ -1,71 +1,27 @@
 #include "menus/MenuFixture.h"
 
-#include <unistd.h>
-
-#include "engine/Audio.h"
 #include "engine/FakeHttpTransport.h"
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/KeyCode.h"
 #include "engine/NullAudio.h"
 #include "engine/Random.h"
-#include "engine/ResolutionPolicy.h"
-#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
-#include "engine/TextureCache.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
-#include "foundation/ViewPoint.h"
 #include "foundation/widgets/FlipButton.h"
 #include "foundation/widgets/SelectFlipButton.h"
 #include "foundation/widgets/SwipeWindow.h"
 #include "menus/MenuScene.h"
-#include "ranking/NetworkData.h"
-
-namespace {
-
-constexpr const char* kSearchPaths[] = {
-    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
-    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
-    "result", "script", "select",      "setting", "sound", "title",
-};
-
-}  // namespace
 
 void MenuFixture::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  root = std::filesystem::temp_directory_path() /
-         ("hv_menus_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-          std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root);
-
-  eng::FileUtils* files = eng::FileUtils::getInstance();
-  previousDataDir = files->getDataDir();
-  previousSearchPaths = files->getSearchPaths();
-  eng::SettingsStore::closeInstance();
-  files->setDataDir((root / "data").string());
-  files->setSearchPaths(std::vector<std::string>(std::begin(kSearchPaths), std::end(kSearchPaths)));
-
-  auto nullAudio = std::make_unique<eng::NullAudio>();
-  audio = nullAudio.get();
-  eng::Audio::setInstance(std::move(nullAudio));
-  auto fake = std::make_unique<eng::FakeHttpTransport>();
-  transport = fake.get();
-  eng::HttpClient::getInstance()->setTransport(std::move(fake));
-  previousServer = NetworkData::getInstance()->getServerAddress();
-  NetworkData::getInstance()->setServerAddress("http://ranking.test");
+  game.useTempFolder("menus", false);
+  root = game.getRoot();
+  audio = game.installNullAudio();
+  game.useFakeServer();
+  transport = game.getTransport();
   eng::Random::getInstance()->seed(20261226);
-
-  eng::Director* director = eng::Director::getInstance();
-  director->setHeadless(true);
-  if (!director->hasWindow()) director->createWindow("Halvoreen", eng::Size(640, 1136));
-  director->setFrameInterval(1.0f / 60);
-  director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
-  director->getInputDispatcher()->reset();
-  ViewPoint::getInstance()->reload();
+  HeadlessGame::startDirector();
+  eng::Director::getInstance()->getInputDispatcher()->reset();
 
   GameData* data = GameData::getInstance();
   data->setStarting(false);
@@ -77,35 +33,16 @@ void MenuFixture::SetUp() {
 }
 
 void MenuFixture::TearDown() {
-  eng::Director* director = eng::Director::getInstance();
-  if (director->getRunningScene()) {
-    director->replaceScene(eng::Scene::create());
-    director->stepFrame();
-  }
-  director->getInputDispatcher()->reset();
-  NetworkData* net = NetworkData::getInstance();
-  net->deleteTopRankingCallback();
-  net->deleteNearCallback();
-  net->deleteVisibleStageCallback();
-  net->setServerAddress(previousServer);
-  eng::HttpClient::destroyInstance();
+  HeadlessGame::clearScene();
+  eng::Director::getInstance()->getInputDispatcher()->reset();
   eng::Random::getInstance()->seedFromSystem();
   PlayData::destructInstance();
-  eng::SettingsStore::closeInstance();
-  eng::FileUtils* files = eng::FileUtils::getInstance();
-  files->setDataDir(previousDataDir);
-  files->setSearchPaths(previousSearchPaths);
-  std::filesystem::remove_all(root);
+  game.close();
+  transport = nullptr;
 }
 
 void MenuFixture::runScene(eng::Scene* scene) {
-  eng::Director* director = eng::Director::getInstance();
-  if (director->getRunningScene()) {
-    director->replaceScene(scene);
-    director->stepFrame();
-  } else {
-    director->runWithScene(scene);
-  }
+  HeadlessGame::runScene(scene);
 }
 
 MenuScene* MenuFixture::openMenu() {
@@ -118,11 +55,11 @@ MenuScene* MenuFixture::menu() const {
 }
 
 void MenuFixture::stepFrames(int count) {
-  for (int i = 0; i < count; ++i) eng::Director::getInstance()->stepFrame();
+  HeadlessGame::stepFrames(count);
 }
 
 void MenuFixture::stepSeconds(float seconds) {
-  stepFrames(static_cast<int>(seconds * 60.0f + 0.5f));
+  HeadlessGame::stepSeconds(seconds);
 }
 
 void MenuFixture::touch(Phase phase, int id, eng::Vec2 location) {
@@ -141,9 +78,7 @@ void MenuFixture::tap(eng::Node* node) {
 }
 
 void MenuFixture::backKey() {
-  eng::InputDispatcher* input = eng::Director::getInstance()->getInputDispatcher();
-  input->dispatchKey(eng::KeyCode::Back, true);
-  input->dispatchKey(eng::KeyCode::Back, false);
+  HeadlessGame::pressBack();
 }
 
 eng::Vec2 MenuFixture::worldCentre(eng::Node* node) {

@@ -10,6 +10,7 @@
 #include "engine/InputDispatcher.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "support/HeadlessGame.h"
 
 namespace eng {
 class FakeHttpTransport;
@@ -82,7 +83,5 @@ class MenuFixture : public ::testing::Test {
   std::filesystem::path root;
 
  private:
-  std::string previousDataDir;
-  std::vector<std::string> previousSearchPaths;
-  std::string previousServer;
+  HeadlessGame game;
 };

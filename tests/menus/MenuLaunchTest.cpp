@@ -2,51 +2,24 @@
 // goes from the title to the selection page and starts. Headless frames are not paced, so the
 // run opens on the menu itself rather than waiting for the splash's request in wall-clock time.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/SettingsStore.h"
+#include "support/HostLaunchFixture.h"
 
 #if defined(HV_HOST_JAR) && defined(HV_JAVA) && defined(HV_GAME_LIBRARY)
 
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-class MenuLaunch : public ::testing::Test {
+class MenuLaunch : public HostLaunchFixture {
  protected:
-  void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "no Java VM under the address sanitizer";
-#endif
-    dir = std::filesystem::temp_directory_path() / ("hv_menu_launch_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-  }
-
+  MenuLaunch() : HostLaunchFixture("hv_menu_launch", HV_JAVA, HV_GAME_LIBRARY, HV_HOST_JAR) {}
   int run(const std::string& options) {
-    const std::string command =
-        std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '") + HV_JAVA +
-        "' -Xrs -Dhalvoreen.library='" + HV_GAME_LIBRARY + "' -jar '" + HV_HOST_JAR +
-        "' --headless --first-scene menu --data-dir '" + (dir / "data").string() + "' " + options +
-        " >'" + (dir / "out.log").string() + "' 2>&1";
-    return std::system(command.c_str());
+    return runHost("--first-scene menu " + options, "-Xrs", 120);
   }
-
-  std::filesystem::path dir;
 };
 
 TEST_F(MenuLaunch, FromTheTitleToTheOpeningStoryOnceThenStraightToTheStage) {

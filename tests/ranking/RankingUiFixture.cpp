@@ -1,72 +1,28 @@
 #include "RankingUiFixture.h"
 
-#include <unistd.h>
-
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/FakeHttpTransport.h"
-#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
-#include "engine/KeyCode.h"
 #include "engine/NullAudio.h"
-#include "engine/ResolutionPolicy.h"
 #include "engine/Scene.h"
-#include "engine/SettingsStore.h"
-#include "engine/TextureCache.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
-#include "foundation/ViewPoint.h"
-#include "ranking/NetworkData.h"
-
-namespace {
-
-constexpr const char* kSearchPaths[] = {
-    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
-    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
-    "result", "script", "select",      "setting", "sound", "title",
-};
-
-const char* kServer = "http://ranking.test";
-
-}  // namespace
 
 void RankingUiFixture::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  root = std::filesystem::temp_directory_path() /
-         ("hv_rankingui_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-          std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root);
-
-  eng::FileUtils* files = eng::FileUtils::getInstance();
-  previousDataDir = files->getDataDir();
-  previousSearchPaths = files->getSearchPaths();
-  eng::SettingsStore::closeInstance();
-  files->setDataDir((root / "data").string());
-  files->setSearchPaths(std::vector<std::string>(std::begin(kSearchPaths), std::end(kSearchPaths)));
-  eng::TextureCache::getInstance()->removeAllTextures();
-
+  game.useTempFolder("rankingui", false);
+  root = game.getRoot();
   eng::Director* director = eng::Director::getInstance();
   director->reset();
-  director->setHeadless(true);
-  if (!director->hasWindow()) director->createWindow("Halvoreen", eng::Size(640, 1136));
-  director->setFrameInterval(1.0f / 60);
-  director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
+  HeadlessGame::startDirector();
   director->getInputDispatcher()->reset();
-  ViewPoint::getInstance()->reload();
 
-  auto backend = std::make_unique<eng::NullAudio>();
-  audio = backend.get();
-  eng::Audio::setInstance(std::move(backend));
+  audio = game.installNullAudio();
   BgmPlayer::getInstance().setSoundOn(true);
   audio->clearCalls();
 
-  auto fake = std::make_unique<eng::FakeHttpTransport>();
-  transport = fake.get();
-  eng::HttpClient::getInstance()->setTransport(std::move(fake));
-  NetworkData* net = NetworkData::getInstance();
-  previousAddress = net->getServerAddress();
-  ASSERT_TRUE(net->setServerAddress(kServer));
+  ASSERT_TRUE(game.useFakeServer());
+  transport = game.getTransport();
   GameData::getInstance()->setRankingStage({});
   GameData::getInstance()->setSelectStage({});
 }
@@ -75,18 +31,9 @@ void RankingUiFixture::TearDown() {
   eng::Director* director = eng::Director::getInstance();
   director->getInputDispatcher()->reset();
   director->reset();
-  NetworkData* net = NetworkData::getInstance();
-  net->deleteTopRankingCallback();
-  net->deleteNearCallback();
-  net->setServerAddress(previousAddress);
-  eng::HttpClient::destroyInstance();
-  transport = nullptr;
   GameData::getInstance()->setRankingStage({});
-  eng::SettingsStore::closeInstance();
-  eng::FileUtils* files = eng::FileUtils::getInstance();
-  files->setDataDir(previousDataDir);
-  files->setSearchPaths(previousSearchPaths);
-  std::filesystem::remove_all(root);
+  game.close();
+  transport = nullptr;
 }
 
 eng::Scene* RankingUiFixture::runEmptyScene() {
@@ -96,11 +43,11 @@ eng::Scene* RankingUiFixture::runEmptyScene() {
 }
 
 void RankingUiFixture::stepFrames(int count) {
-  for (int i = 0; i < count; ++i) eng::Director::getInstance()->stepFrame();
+  HeadlessGame::stepFrames(count);
 }
 
 void RankingUiFixture::stepSeconds(float seconds) {
-  stepFrames(static_cast<int>(seconds * 60.0f + 0.5f));
+  HeadlessGame::stepSeconds(seconds);
 }
 
 void RankingUiFixture::touch(Phase phase, eng::Vec2 location, int id) {
@@ -119,9 +66,7 @@ void RankingUiFixture::tapNode(eng::Node* node) {
 }
 
 void RankingUiFixture::backKey() {
-  eng::InputDispatcher* input = eng::Director::getInstance()->getInputDispatcher();
-  input->dispatchKey(eng::KeyCode::Back, true);
-  input->dispatchKey(eng::KeyCode::Back, false);
+  HeadlessGame::pressBack();
   stepFrames(1);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Geometry.h"
 #include "engine/HttpRequest.h"
 #include "engine/InputDispatcher.h"
+#include "support/HeadlessGame.h"
 
 namespace eng {
 class EditBox;
@@ -58,7 +59,5 @@ class RankingUiFixture : public ::testing::Test {
   std::filesystem::path root;
 
  private:
-  std::string previousDataDir;
-  std::vector<std::string> previousSearchPaths;
-  std::string previousAddress;
+  HeadlessGame game;
 };

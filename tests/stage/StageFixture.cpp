@@ -3,64 +3,22 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/KeyCode.h"
-#include "engine/ResolutionPolicy.h"
-#include "engine/TextureCache.h"
 #include "support/SeenStories.h"
 
-namespace {
-
-constexpr const char* kSearchPaths[] = {
-    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
-    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
-    "result", "script", "select",      "setting", "sound", "title",
-};
-
-}  // namespace
-
 void StageFixture::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  root = std::filesystem::temp_directory_path() /
-         ("hv_stage_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-          std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root / "files");
-
-  eng::FileUtils* files = eng::FileUtils::getInstance();
-  previousDataDir = files->getDataDir();
-  previousSearchPaths = files->getSearchPaths();
-  eng::SettingsStore::closeInstance();
-  files->setDataDir((root / "data").string());
-  std::vector<std::string> paths{(root / "files").string()};
-  for (const char* path : kSearchPaths) paths.emplace_back(path);
-  files->setSearchPaths(paths);
-  // Pictures are cached by name; a test's own maps must not meet another test's.
-  eng::TextureCache::getInstance()->removeAllTextures();
-
-  eng::Director* director = eng::Director::getInstance();
-  director->setHeadless(true);
-  if (!director->hasWindow()) director->createWindow("Halvoreen", eng::Size(640, 1136));
-  director->setFrameInterval(1.0f / 60);
-  director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
-  ViewPoint::getInstance()->reload();
+  game.useTempFolder("stage", true);
+  root = game.getRoot();
+  HeadlessGame::startDirector();
   markStagePassagesSeen();
   GameData::getInstance();
   PlayData::destructInstance();
 }
 
 void StageFixture::TearDown() {
-  eng::Director* director = eng::Director::getInstance();
-  if (director->getRunningScene()) {
-    director->replaceScene(eng::Scene::create());
-    director->stepFrame();
-  }
+  HeadlessGame::clearScene();
   stage = nullptr;
   PlayData::destructInstance();
-  eng::SettingsStore::closeInstance();
-  eng::FileUtils* files = eng::FileUtils::getInstance();
-  files->setDataDir(previousDataDir);
-  files->setSearchPaths(previousSearchPaths);
-  std::filesystem::remove_all(root);
+  game.close();
 }
 
 void StageFixture::writeResource(const std::string& name, const std::string& text) {
@@ -85,15 +43,9 @@ void StageFixture::setMapMetrics(float pictureHeight, float scale) {
 }
 
 StageScene* StageFixture::openStage() {
-  eng::Director* director = eng::Director::getInstance();
   eng::Scene* scene = StageScene::createScene();
-  if (director->getRunningScene()) {
-    // The replacement takes effect at the end of a frame; that frame steps the old scene only.
-    director->replaceScene(scene);
-    director->stepFrame();
-  } else {
-    director->runWithScene(scene);
-  }
+  // A replacement takes effect at the end of a frame; that frame steps the old scene only.
+  HeadlessGame::runScene(scene);
   stage = nullptr;
   for (eng::Node* child : scene->getChildren()) {
     if (auto* found = dynamic_cast<StageScene*>(child)) stage = found;
@@ -102,11 +54,11 @@ StageScene* StageFixture::openStage() {
 }
 
 void StageFixture::stepFrames(int count) {
-  for (int i = 0; i < count; ++i) eng::Director::getInstance()->stepFrame();
+  HeadlessGame::stepFrames(count);
 }
 
 void StageFixture::stepSeconds(float seconds) {
-  stepFrames(static_cast<int>(seconds * 60.0f + 0.5f));
+  HeadlessGame::stepSeconds(seconds);
 }
 
 void StageFixture::touch(Phase phase, int id, eng::Vec2 location) {
@@ -119,9 +71,7 @@ void StageFixture::tap(int id, eng::Vec2 location) {
 }
 
 void StageFixture::backKey() {
-  eng::InputDispatcher* input = eng::Director::getInstance()->getInputDispatcher();
-  input->dispatchKey(eng::KeyCode::Back, true);
-  input->dispatchKey(eng::KeyCode::Back, false);
+  HeadlessGame::pressBack();
 }
 
 eng::Vec2 StageFixture::worldCentre(eng::Node* node) {

@@ -17,6 +17,7 @@
 #include "foundation/PlayData.h"
 #include "foundation/ViewPoint.h"
 #include "stage/StageScene.h"
+#include "support/HeadlessGame.h"
 
 // A stage test: headless director at the 640 x 1136 design frame, stored settings of its own,
 // the built resources on the search paths behind a folder of the test's own files (maps,
@@ -47,6 +48,7 @@ class StageFixture : public ::testing::Test {
 
   StageScene* stage = nullptr;
   std::filesystem::path root;
-  std::string previousDataDir;
-  std::vector<std::string> previousSearchPaths;
+
+ private:
+  HeadlessGame game;
 };

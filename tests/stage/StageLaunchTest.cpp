@@ -1,51 +1,22 @@
 // Plays the stored stage through the whole game, as the app's activity starts it: the Java host,
 // headless, with the stage as first scene, a scripted drag and a screenshot.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/SettingsStore.h"
+#include "support/HostLaunchFixture.h"
 
 #if defined(HV_HOST_JAR) && defined(HV_JAVA) && defined(HV_GAME_LIBRARY)
 
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-class StageLaunch : public ::testing::Test {
+class StageLaunch : public HostLaunchFixture {
  protected:
-  void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "no Java VM under the address sanitizer";
-#endif
-    dir = std::filesystem::temp_directory_path() / ("hv_stage_launch_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-  }
-
-  int run(const std::string& options) {
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
-                                HV_JAVA + "' -Dhalvoreen.library='" + HV_GAME_LIBRARY + "' -jar '" +
-                                HV_HOST_JAR + "' --headless --data-dir '" +
-                                (dir / "data").string() + "' " + options + " >'" +
-                                (dir / "out.log").string() + "' 2>&1";
-    return std::system(command.c_str());
-  }
-
-  std::filesystem::path dir;
+  StageLaunch() : HostLaunchFixture("hv_stage_launch", HV_JAVA, HV_GAME_LIBRARY, HV_HOST_JAR) {}
+  int run(const std::string& options) { return runHost(options); }
 };
 
 TEST_F(StageLaunch, StoredStageOpensAndPlaysWithAScriptedDrag) {

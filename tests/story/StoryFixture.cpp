@@ -1,92 +1,39 @@
 #include "story/StoryFixture.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <memory>
 
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/InputDispatcher.h"
-#include "engine/KeyCode.h"
 #include "engine/Label.h"
 #include "engine/NullAudio.h"
-#include "engine/ResolutionPolicy.h"
 #include "engine/Scene.h"
-#include "engine/SettingsStore.h"
-#include "engine/TextureCache.h"
 #include "foundation/BgmPlayer.h"
-#include "foundation/ViewPoint.h"
 #include "foundation/widgets/TapSprite.h"
 #include "story/ADVMessage.h"
 #include "story/AdvLayer.h"
 #include "story/NVLMessage.h"
 #include "story/StoryHost.h"
 
-namespace {
-
-constexpr const char* kSearchPaths[] = {
-    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
-    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
-    "result", "script", "select",      "setting", "sound", "title",
-};
-
-}  // namespace
-
 void StoryFixture::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  root = std::filesystem::temp_directory_path() /
-         ("hv_story_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-          std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root / "files");
-
-  eng::FileUtils* files = eng::FileUtils::getInstance();
-  previousDataDir = files->getDataDir();
-  previousSearchPaths = files->getSearchPaths();
-  eng::SettingsStore::closeInstance();
-  files->setDataDir((root / "data").string());
-  std::vector<std::string> paths{(root / "files").string()};
-  for (const char* path : kSearchPaths) paths.emplace_back(path);
-  files->setSearchPaths(paths);
-  eng::TextureCache::getInstance()->removeAllTextures();
-
-  auto backend = std::make_unique<eng::NullAudio>();
-  audio = backend.get();
-  eng::Audio::setInstance(std::move(backend));
+  game.useTempFolder("story", true);
+  root = game.getRoot();
+  audio = game.installNullAudio();
   BgmPlayer::getInstance().setSoundOn(true);
   audio->clearCalls();
-
-  eng::Director* director = eng::Director::getInstance();
-  director->setHeadless(true);
-  if (!director->hasWindow()) director->createWindow("Halvoreen", eng::Size(640, 1136));
-  director->setFrameInterval(FRAME);
-  director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
-  director->getInputDispatcher()->reset();
-  ViewPoint::getInstance()->reload();
-  eng::Scene* scene = eng::Scene::create();
-  if (director->getRunningScene()) {
-    director->replaceScene(scene);
-    director->stepFrame();
-  } else {
-    director->runWithScene(scene);
-  }
+  HeadlessGame::startDirector();
+  eng::Director::getInstance()->getInputDispatcher()->reset();
+  HeadlessGame::runScene(eng::Scene::create());
   log.clear();
 }
 
 void StoryFixture::TearDown() {
-  eng::Director* director = eng::Director::getInstance();
-  director->replaceScene(eng::Scene::create());
-  director->stepFrame();
+  HeadlessGame::clearScene();
   layer = nullptr;
   host = nullptr;
   eng::Audio::setInstance(std::make_unique<eng::NullAudio>());
   audio = nullptr;
-  eng::SettingsStore::closeInstance();
-  eng::FileUtils* files = eng::FileUtils::getInstance();
-  files->setDataDir(previousDataDir);
-  files->setSearchPaths(previousSearchPaths);
-  std::filesystem::remove_all(root);
+  game.close();
 }
 
 void StoryFixture::writeFile(const std::string& name, const std::string& text) {
@@ -104,11 +51,11 @@ AdvLayer* StoryFixture::open(const std::string& scriptName) {
 }
 
 void StoryFixture::stepFrames(int count) {
-  for (int i = 0; i < count; ++i) eng::Director::getInstance()->stepFrame();
+  HeadlessGame::stepFrames(count);
 }
 
 void StoryFixture::stepSeconds(float seconds) {
-  stepFrames(static_cast<int>(seconds * 60.0f + 0.5f));
+  HeadlessGame::stepSeconds(seconds);
 }
 
 void StoryFixture::tap(eng::Vec2 location) {
@@ -118,9 +65,7 @@ void StoryFixture::tap(eng::Vec2 location) {
 }
 
 void StoryFixture::backKey() {
-  eng::InputDispatcher* input = eng::Director::getInstance()->getInputDispatcher();
-  input->dispatchKey(eng::KeyCode::Back, true);
-  input->dispatchKey(eng::KeyCode::Back, false);
+  HeadlessGame::pressBack();
 }
 
 Message* StoryFixture::window() const {

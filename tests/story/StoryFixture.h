@@ -8,6 +8,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Log.h"
+#include "support/HeadlessGame.h"
 
 class AdvLayer;
 class Message;
@@ -49,6 +50,7 @@ class StoryFixture : public ::testing::Test {
   eng::NullAudio* audio = nullptr;
   eng::LogCapture log;
   std::filesystem::path root;
-  std::string previousDataDir;
-  std::vector<std::string> previousSearchPaths;
+
+ private:
+  HeadlessGame game;
 };

@@ -1,0 +1,132 @@
+#include "support/HeadlessGame.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <iterator>
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/FakeHttpTransport.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/InputDispatcher.h"
+#include "engine/KeyCode.h"
+#include "engine/NullAudio.h"
+#include "engine/ResolutionPolicy.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/TextureCache.h"
+#include "foundation/ViewPoint.h"
+#include "ranking/NetworkData.h"
+
+namespace {
+
+constexpr const char* kSearchPaths[] = {
+    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
+    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
+    "result", "script", "select",      "setting", "sound", "title",
+};
+
+const char* kServer = "http://ranking.test";
+
+}  // namespace
+
+void HeadlessGame::useTempFolder(const std::string& prefix, bool ownFiles) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  root = std::filesystem::temp_directory_path() /
+         ("hv_" + prefix + "_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+          std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(ownFiles ? root / "files" : root);
+
+  eng::FileUtils* files = eng::FileUtils::getInstance();
+  previousDataDir = files->getDataDir();
+  previousSearchPaths = files->getSearchPaths();
+  folderInUse = true;
+  eng::SettingsStore::closeInstance();
+  files->setDataDir((root / "data").string());
+  std::vector<std::string> paths;
+  if (ownFiles) paths.push_back((root / "files").string());
+  paths.insert(paths.end(), std::begin(kSearchPaths), std::end(kSearchPaths));
+  files->setSearchPaths(paths);
+  eng::TextureCache::getInstance()->removeAllTextures();
+}
+
+void HeadlessGame::startDirector() {
+  eng::Director* director = eng::Director::getInstance();
+  director->setHeadless(true);
+  if (!director->hasWindow()) director->createWindow("Halvoreen", eng::Size(640, 1136));
+  director->setFrameInterval(1.0f / 60);
+  director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
+  ViewPoint::getInstance()->reload();
+}
+
+eng::NullAudio* HeadlessGame::installNullAudio() {
+  auto backend = std::make_unique<eng::NullAudio>();
+  eng::NullAudio* audio = backend.get();
+  eng::Audio::setInstance(std::move(backend));
+  return audio;
+}
+
+bool HeadlessGame::useFakeServer() {
+  auto fake = std::make_unique<eng::FakeHttpTransport>();
+  transport = fake.get();
+  eng::HttpClient::getInstance()->setTransport(std::move(fake));
+  NetworkData* net = NetworkData::getInstance();
+  previousServer = net->getServerAddress();
+  return net->setServerAddress(kServer);
+}
+
+void HeadlessGame::runScene(eng::Scene* scene) {
+  eng::Director* director = eng::Director::getInstance();
+  if (director->getRunningScene()) {
+    director->replaceScene(scene);
+    director->stepFrame();
+  } else {
+    director->runWithScene(scene);
+  }
+}
+
+void HeadlessGame::clearScene() {
+  eng::Director* director = eng::Director::getInstance();
+  if (director->getRunningScene()) {
+    director->replaceScene(eng::Scene::create());
+    director->stepFrame();
+  }
+}
+
+void HeadlessGame::stepFrames(int count) {
+  for (int i = 0; i < count; ++i) eng::Director::getInstance()->stepFrame();
+}
+
+void HeadlessGame::stepSeconds(float seconds) {
+  stepFrames(static_cast<int>(seconds * 60.0f + 0.5f));
+}
+
+void HeadlessGame::pressBack() {
+  eng::InputDispatcher* input = eng::Director::getInstance()->getInputDispatcher();
+  input->dispatchKey(eng::KeyCode::Back, true);
+  input->dispatchKey(eng::KeyCode::Back, false);
+}
+
+void HeadlessGame::close() {
+  if (transport != nullptr) {
+    NetworkData* net = NetworkData::getInstance();
+    net->deleteTopRankingCallback();
+    net->deleteNearCallback();
+    net->deleteVisibleStageCallback();
+    net->setServerAddress(previousServer);
+    eng::HttpClient::destroyInstance();
+    transport = nullptr;
+  }
+  if (folderInUse) {
+    eng::SettingsStore::closeInstance();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setDataDir(previousDataDir);
+    files->setSearchPaths(previousSearchPaths);
+    std::filesystem::remove_all(root);
+    folderInUse = false;
+  }
+}
