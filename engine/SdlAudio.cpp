@@ -121,9 +121,12 @@ unsigned int SdlAudio::playEffect(const std::string& file, bool loop, float, flo
   if (!chunk) return 0;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) {
-    logf(kTag, "no free channel for %s", file.c_str());
+    // A storm of hits keeps every channel busy for a while: one line, not one per hit.
+    if (!channelsFull) logf(kTag, "no free channel for %s", file.c_str());
+    channelsFull = true;
     return 0;
   }
+  channelsFull = false;
   Mix_Volume(channel, toMixVolume(effectsVolume * gain));
   float p = std::clamp(pan, -1.0f, 1.0f);
   Mix_SetPanning(channel, static_cast<Uint8>(p > 0 ? 255 * (1 - p) : 255),

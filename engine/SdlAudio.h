@@ -41,6 +41,7 @@ class SdlAudio : public Audio {
   std::map<std::string, Mix_Chunk*> chunks;
   std::vector<unsigned int> channelEffect;  // the effect id last started on each channel
   unsigned int nextEffectId = 1;
+  bool channelsFull = false;  // a drop was logged; quiet until an effect gets a channel again
   float effectsVolume = 1.0f;
 };
 

@@ -174,6 +174,18 @@ def int_field(form, key, allowed=None):
     return value
 
 
+class QuietServer(ThreadingHTTPServer):
+    """A client that hangs up mid-request is routine for a game server: one line, no traceback."""
+
+    def handle_error(self, request, client_address):
+        err = sys.exc_info()[1]
+        if isinstance(err, (BrokenPipeError, ConnectionResetError, TimeoutError)):
+            sys.stderr.write("ranking_server: %s:%d hung up (%s)\n"
+                             % (client_address[0], client_address[1], type(err).__name__))
+            return
+        super().handle_error(request, client_address)
+
+
 class Handler(BaseHTTPRequestHandler):
     server_version = "HalvoreenRanking/1"
     protocol_version = "HTTP/1.1"
@@ -279,7 +291,7 @@ def main(argv=None):
         sys.stderr.write("ranking_server: cannot open database %s: %s\n" % (args.db, err))
         return 1
     try:
-        server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+        server = QuietServer(("127.0.0.1", args.port), Handler)
     except OSError as err:
         sys.stderr.write("ranking_server: cannot listen on 127.0.0.1:%d: %s\n" % (args.port, err))
         return 1

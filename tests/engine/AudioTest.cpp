@@ -114,6 +114,15 @@ TEST(SdlAudio, PlaysMp3OnTheDeviceAndSurvivesMissingFiles) {
     audio.playBackgroundMusic("broken.mp3", false);
     EXPECT_TRUE(log.contains("missing.mp3"));
     EXPECT_TRUE(log.contains("broken.mp3"));
+
+    // More effects at once than there are channels: the drops are logged once.
+    log.clear();
+    for (int i = 0; i < 40; ++i) audio.playEffect("tone.mp3", false, 1.0f, 0.0f, 1.0f);
+    int dropLines = 0;
+    for (const std::string& line : log.messages()) {
+      dropLines += line.find("no free channel") != std::string::npos;
+    }
+    EXPECT_EQ(dropLines, 1);
   }
   files->setResourceRoot(savedRoot);
   files->setSearchPaths(savedPaths);
