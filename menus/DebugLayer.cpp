@@ -8,10 +8,10 @@
 #include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/TapSprite.h"
+#include "menus/DialogFrame.h"
 #include "menus/TestScene.h"
 #include "ranking/InputTextLayer.h"
 #include "ranking/RequestLayer.h"
@@ -43,15 +43,7 @@ DebugLayer* DebugLayer::create() {
 bool DebugLayer::init() {
   if (!ModalLayer::init()) return false;
   createDebugUI();
-  listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchMoved(touch, event);
-  };
-  listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchEnded(touch, event);
-  };
+  DialogFrame::routeTouches(listener, this);
   return true;
 }
 
@@ -117,19 +109,6 @@ void DebugLayer::textButton(const std::string& text, eng::Vec2 position, Action 
     label->setPosition(position);
     addChild(label);
   }
-}
-
-bool DebugLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
-  for (TapSprite* button : buttons) button->touchBegan(touch, event);
-  return true;
-}
-
-void DebugLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
-  for (TapSprite* button : buttons) button->touchMoved(touch, event);
-}
-
-void DebugLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
-  for (TapSprite* button : buttons) button->touchEnded(touch, event);
 }
 
 void DebugLayer::back() {

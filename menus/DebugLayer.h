@@ -4,21 +4,13 @@
 #include <string>
 
 #include "engine/Geometry.h"
-#include "engine/RefVector.h"
-#include "foundation/ModalLayer.h"
-
-namespace eng {
-class Event;
-class Touch;
-}  // namespace eng
-
-class TapSprite;
+#include "menus/TapButtonsLayer.h"
 
 // A developer's dialog of text buttons that reset and log the save data, grant experience,
 // unlock characters and difficulties, fill the current character's equipment, open the name
 // and request forms and switch to the test scene. No screen of the game opens it; only
 // development code and tests create one. Its buttons and labels are its children.
-class DebugLayer : public ModalLayer {
+class DebugLayer : public TapButtonsLayer {
  public:
   using Action = std::function<void()>;
 
@@ -28,13 +20,5 @@ class DebugLayer : public ModalLayer {
   // One button: a blank tap sprite whose press runs the action, with the text over it.
   void textButton(const std::string& text, eng::Vec2 position, Action action);
 
-  bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-  void onTouchMoved(eng::Touch* touch, eng::Event* event);
-  void onTouchEnded(eng::Touch* touch, eng::Event* event);
   void back() override;
-
-  const eng::RefVector<TapSprite>& getButtons() const { return buttons; }
-
- private:
-  eng::RefVector<TapSprite> buttons;
 };

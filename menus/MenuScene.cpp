@@ -5,9 +5,9 @@
 #include "engine/InputDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/TouchListener.h"
 #include "foundation/BgmPlayer.h"
 #include "menus/MenuLayer.h"
+#include "menus/SceneTouches.h"
 #include "menus/SelectLayer.h"
 #include "menus/SettingLayer.h"
 #include "menus/SnowLayer.h"
@@ -46,21 +46,7 @@ bool MenuScene::init() {
   currentLayer = LAYER_TITLE;
   currentPage()->showAnimationStart();
 
-  eng::TouchListener* listener = eng::TouchListener::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchMoved(touch, event);
-  };
-  listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchEnded(touch, event);
-  };
-  listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchCancelled(touch, event);
-  };
-  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
+  SceneTouches::listen(this);
 
   BgmPlayer::getInstance().playBgm("m706_title.mp3", true);
 

@@ -4,13 +4,13 @@
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/SelectFlipButton.h"
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
+#include "menus/DialogFrame.h"
 
 namespace {
 
@@ -40,29 +40,17 @@ SelectDifficultLayer* SelectDifficultLayer::create(Callback callback) {
 bool SelectDifficultLayer::init(Callback onClose) {
   if (!ModalLayer::init()) return false;
   createUI();
-  listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchMoved(touch, event);
-  };
-  listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchEnded(touch, event);
-  };
+  DialogFrame::routeTouches(listener, this);
   callback = std::move(onClose);
   return true;
 }
 
 void SelectDifficultLayer::createUI() {
   GameData* data = GameData::getInstance();
-  addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 192)));
+  addChild(DialogFrame::createShade());
 
-  okButton = TapSprite::create("common_btn_ok.png", "common_btn_ok_on.png");
-  if (okButton != nullptr) {
-    okButton->setPosition(ViewPoint::bottom(0, 3 * okButton->getContentSize().height));
-    okButton->setEndedCallback([this](eng::Ref*) { ok(); });
-    addChild(okButton);
-  }
+  okButton = DialogFrame::createOkButton([this] { ok(); });
+  if (okButton != nullptr) addChild(okButton);
 
   scoreCaption = eng::Sprite::create("select_lbl_score.png");
   if (scoreCaption != nullptr) addChild(scoreCaption);

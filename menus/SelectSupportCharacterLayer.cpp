@@ -1,11 +1,8 @@
 #include "menus/SelectSupportCharacterLayer.h"
 
-#include "engine/LayerColor.h"
-#include "engine/Log.h"
-#include "engine/RefPtr.h"
+#include <vector>
+
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
-#include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/TapSprite.h"
@@ -13,82 +10,13 @@
 #include "menus/CharacterIcons.h"
 #include "menus/CharacterPictures.h"
 
-namespace {
-
-const eng::Vec2 kMiddleLeft(0, 0.5f);
-
-eng::Size sizeOf(const eng::Node* node) {
-  return node != nullptr ? node->getContentSize() : eng::Size(0, 0);
-}
-
-eng::Vec2 positionOf(const eng::Node* node) {
-  return node != nullptr ? node->getPosition() : eng::Vec2(0, 0);
-}
-
-// A sprite added at z-order 2 and placed by a rule that may look at its own size.
-template <class Place>
-eng::Sprite* addPlaced(eng::Node* parent, const char* file, Place place) {
-  eng::Sprite* sprite = eng::Sprite::create(file);
-  if (sprite == nullptr) return nullptr;
-  sprite->setPosition(place(sprite->getContentSize()));
-  parent->addChild(sprite, 2);
-  return sprite;
-}
-
-WidthVariableNumber* addNumber(eng::Node* parent, int value, eng::Vec2 position) {
-  WidthVariableNumber* number =
-      WidthVariableNumber::create(value, "common_number_2.png", 0, 20, kMiddleLeft);
-  if (number == nullptr) {
-    eng::logf("menu", "number strip common_number_2.png missing");
-    return nullptr;
-  }
-  number->setPosition(position);
-  parent->addChild(number, 2);
-  return number;
-}
-
-}  // namespace
-
 SelectSupportCharacterLayer* SelectSupportCharacterLayer::create(Callback callback) {
   return eng::createAutoreleased<SelectSupportCharacterLayer>(std::move(callback));
 }
 
-bool SelectSupportCharacterLayer::init(Callback onClose) {
-  if (!ModalLayer::init()) return false;
-  createUI();
-  listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchMoved(touch, event);
-  };
-  listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchEnded(touch, event);
-  };
-  callback = std::move(onClose);
-  return true;
-}
-
-void SelectSupportCharacterLayer::createUI() {
-  addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 192)), 1);
-  TapSprite* okButton = TapSprite::create("common_btn_ok.png", "common_btn_ok_on.png");
-  if (okButton != nullptr) {
-    okButton->setPosition(ViewPoint::bottom(0, 3 * okButton->getContentSize().height));
-    okButton->setEndedCallback([this](eng::Ref*) { ok(); });
-    addChild(okButton, 2);
-    buttons.pushBack(okButton);
-  }
-  addCharacterLayout();
-  updateWindow();
-}
-
-float SelectSupportCharacterLayer::rowBase() const {
-  return positionOf(bigPicture).y - sizeOf(bigPicture).height / 4;
-}
-
 void SelectSupportCharacterLayer::addCharacterLayout() {
   GameData* data = GameData::getInstance();
-  bigPicture = addPlaced(this, "select_big_701.png",
+  bigPicture = addPlaced("select_big_701.png",
                          [](eng::Size b) { return ViewPoint::center(0, b.height / 2); });
   const eng::Vec2 b = positionOf(bigPicture);
   const eng::Size bs = sizeOf(bigPicture);
@@ -105,7 +33,7 @@ void SelectSupportCharacterLayer::addCharacterLayout() {
     addChild(caption, 2);
   }
   const eng::Vec2 f = positionOf(caption);
-  friendshipNumber = addNumber(this, 100, eng::Vec2(f.x + sizeOf(caption).width / 2 + 10, f.y));
+  friendshipNumber = addNumber(100, eng::Vec2(f.x + sizeOf(caption).width / 2 + 10, f.y));
 
   rows.build(this, b.x, rowBase(), b.x + bs.width / 4, 2);
 
@@ -156,32 +84,6 @@ void SelectSupportCharacterLayer::updateWindow() {
   rows.applyRowRule(bullets, rowBase());
 }
 
-void SelectSupportCharacterLayer::updateCharactorZOrder(int character) {
-  CharacterIcons::highlight(this, character);
-}
-
-bool SelectSupportCharacterLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
-  for (TapSprite* button : buttons) button->touchBegan(touch, event);
-  return true;
-}
-
-void SelectSupportCharacterLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
-  for (TapSprite* button : buttons) button->touchMoved(touch, event);
-}
-
-void SelectSupportCharacterLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
-  for (TapSprite* button : buttons) button->touchEnded(touch, event);
-}
-
-void SelectSupportCharacterLayer::ok() {
-  BgmPlayer::getInstance().playSe("decide.mp3", false);
-  eng::RefPtr<SelectSupportCharacterLayer> keep(this);
-  if (callback) callback();
-  removeFromParent();
-}
-
-void SelectSupportCharacterLayer::back() {
-  eng::RefPtr<SelectSupportCharacterLayer> keep(this);
-  removeFromParent();
-  eng::logf("menu", "SelectSupportCharacterLayer back");
+const char* SelectSupportCharacterLayer::pickerName() const {
+  return "SelectSupportCharacterLayer";
 }

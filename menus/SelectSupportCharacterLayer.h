@@ -1,18 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
-#include "engine/RefVector.h"
-#include "foundation/ModalLayer.h"
-#include "foundation/Util.h"
-#include "menus/AttackRows.h"
-
-namespace eng {
-class Event;
-class Sprite;
-class Touch;
-}  // namespace eng
+#include "menus/CharacterPickerLayer.h"
 
 class TapSprite;
 class WidthVariableNumber;
@@ -21,35 +9,19 @@ class WidthVariableNumber;
 // the current main character, the chosen one's large picture with the pair's friendship and
 // its own attack rows, and OK. Tapping an icon stores the choice at once; OK runs the page's
 // refresh and closes. The dialog swallows every touch while open; its nodes are its children.
-class SelectSupportCharacterLayer : public ModalLayer {
+class SelectSupportCharacterLayer : public CharacterPickerLayer {
  public:
-  using Callback = std::function<void()>;
-
   static SelectSupportCharacterLayer* create(Callback callback);
-  bool init(Callback callback);
-  void createUI();
-  void addCharacterLayout();
+  void addCharacterLayout() override;
+  // The icon of one character, or null for a character without one.
   TapSprite* addCharacterButton(int character);
-  void updateWindow();
-  void updateCharactorZOrder(int character);
+  void updateWindow() override;
 
-  bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-  void onTouchMoved(eng::Touch* touch, eng::Event* event);
-  void onTouchEnded(eng::Touch* touch, eng::Event* event);
-  void back() override;
-
-  const eng::RefVector<TapSprite>& getButtons() const { return buttons; }
-  eng::Sprite* getBigPicture() const { return bigPicture; }
   WidthVariableNumber* getFriendshipNumber() const { return friendshipNumber; }
-  const AttackRows& getRows() const { return rows; }
+
+ protected:
+  const char* pickerName() const override;
 
  private:
-  float rowBase() const;
-  void ok();
-
-  eng::RefVector<TapSprite> buttons;
-  eng::Sprite* bigPicture = nullptr;
   WidthVariableNumber* friendshipNumber = nullptr;
-  AttackRows rows;
-  Callback callback;
 };

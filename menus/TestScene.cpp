@@ -1,12 +1,10 @@
 #include "menus/TestScene.h"
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/TouchListener.h"
 #include "foundation/ViewPoint.h"
+#include "menus/SceneTouches.h"
 
 eng::Scene* TestScene::createScene() {
   eng::Scene* scene = eng::Scene::create();
@@ -28,21 +26,7 @@ bool TestScene::init() {
     page->setColor(eng::Color3B(255, 255, 255));
     addChild(page);
   }
-  eng::TouchListener* listener = eng::TouchListener::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchMoved(touch, event);
-  };
-  listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchEnded(touch, event);
-  };
-  listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) {
-    onTouchCancelled(touch, event);
-  };
-  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
+  SceneTouches::listen(this);
   return true;
 }
 
