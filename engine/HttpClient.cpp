@@ -64,8 +64,8 @@ int HttpClient::pollCompletions() {
   int delivered = 0;
   if (awaitReplies && !callbacks.empty()) {
     // Bounded by the transfer limits, so a transport that never answers only slows the frame.
-    const auto longest = std::chrono::milliseconds(limits.connectTimeoutMs +
-                                                   limits.totalTimeoutMs + 1000);
+    const auto longest =
+        std::chrono::milliseconds(limits.connectTimeoutMs + limits.totalTimeoutMs + 1000);
     std::unique_lock<std::mutex> lock(mailbox->mutex);
     if (!mailbox->changed.wait_for(lock, longest,
                                    [this] { return mailbox->arrived.size() >= callbacks.size(); }))

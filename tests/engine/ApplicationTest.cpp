@@ -106,8 +106,7 @@ TEST_F(ApplicationTest, WindowFallsBackToSoftwareDrawing) {
   EXPECT_STREQ(director->getRenderer()->getBackend()->getName(), "window-software");
   box->setColor(eng::Color3B(0, 0, 255));
   director->stepFrame();  // a window draws every frame
-  EXPECT_EQ(director->getRenderer()->getBackend()->readPixel(32, 32),
-            eng::Color4B(0, 0, 255, 255));
+  EXPECT_EQ(director->getRenderer()->getBackend()->readPixel(32, 32), eng::Color4B(0, 0, 255, 255));
 }
 
 }  // namespace

@@ -120,11 +120,12 @@ TEST(HttpClientCurl, AwaitingRepliesDeliversEachReplyAtTheNextPoll) {
   hvtest::LocalHttpServer server;
   HttpClient client(std::make_unique<eng::CurlTransport>(2));
   std::vector<std::string> order;
-  client.send({server.url("/slow-ok"), HttpMethod::Get, ""}, [&](HttpClient* c, const HttpResponse&) {
-    order.push_back("slow");
-    c->send({server.url("/echo"), HttpMethod::Post, "x"},
-            [&](HttpClient*, const HttpResponse& r) { order.push_back("chained " + r.body); });
-  });
+  client.send(
+      {server.url("/slow-ok"), HttpMethod::Get, ""}, [&](HttpClient* c, const HttpResponse&) {
+        order.push_back("slow");
+        c->send({server.url("/echo"), HttpMethod::Post, "x"},
+                [&](HttpClient*, const HttpResponse& r) { order.push_back("chained " + r.body); });
+      });
   HttpClient::setAwaitReplies(true);
   const int first = client.pollCompletions();
   const int second = client.pollCompletions();

@@ -1,7 +1,7 @@
 // A tiny HTTP server on 127.0.0.1 for client tests, run on its own thread. Paths:
-// /echo and every path below it (200, body "METHOD body"), /missing (404), /redirect (302 to /echo),
-// /silent (accepts and never answers), /huge (200 with an endless body), /slow-ok (200 after 300
-// ms).
+// /echo and every path below it (200, body "METHOD body"), /missing (404), /redirect (302 to
+// /echo), /silent (accepts and never answers), /huge (200 with an endless body), /slow-ok (200
+// after 300 ms).
 #pragma once
 
 #include <arpa/inet.h>
