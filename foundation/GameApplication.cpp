@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr const char* kSearchPaths[] = {
-    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
-    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
-    "result", "script", "select",      "setting", "sound", "title",
-};
-
 constexpr float kDesignWidth = 640.0f;
 constexpr float kDesignHeight = 1136.0f;
 constexpr float kTallestFixedHeightRatio = 1.65f;
@@ -33,6 +27,15 @@ void GameApplication::initContextAttributes() {
   attributes.depthBits = 24;
   attributes.stencilBits = 8;
   eng::Director::getInstance()->setContextAttributes(attributes);
+}
+
+const std::vector<std::string>& GameApplication::resourceFolders() {
+  static const std::vector<std::string> folders = {
+      "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
+      "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
+      "result", "script", "select",      "setting", "sound", "title",
+  };
+  return folders;
 }
 
 GameApplication::DesignResolution GameApplication::chooseDesignResolution(eng::Size frame) {
@@ -55,7 +58,7 @@ bool GameApplication::onLaunch() {
   DesignResolution design = chooseDesignResolution(director->getFrameSize());
   director->setDesignResolution(design.size.width, design.size.height, design.policy);
 
-  for (const char* path : kSearchPaths) {
+  for (const std::string& path : resourceFolders()) {
     eng::FileUtils::getInstance()->addSearchPath(path);
   }
   AppPlatform::InitGoogleAnalytics(kAnalyticsDispatchPeriod);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Application.h"
 #include "engine/Geometry.h"
 #include "engine/ResolutionPolicy.h"
@@ -24,6 +27,8 @@ class GameApplication : public eng::Application {
 
   // Screens up to 1.65 : 1 keep the height 1136; taller ones keep the width 640.
   static DesignResolution chooseDesignResolution(eng::Size frameSize);
+  // The resource folders the launch adds to the search paths, in search order.
+  static const std::vector<std::string>& resourceFolders();
 
   static constexpr const char* WINDOW_TITLE = "Halvoreen";
 };

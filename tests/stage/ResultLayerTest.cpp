@@ -13,6 +13,7 @@
 #include "engine/ProgressBar.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "foundation/widgets/WidthVariableNumber.h"
@@ -20,11 +21,6 @@
 #include "support/TempSaveData.h"
 
 namespace {
-
-const std::vector<std::string> kSearchPaths = {
-    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
-    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
-    "result", "script", "select",      "setting", "sound", "title"};
 
 // Frames the window takes to fade in before the gauges start.
 constexpr int kFadeFrames = 62;
@@ -35,7 +31,7 @@ class ResultScreen : public ::testing::Test {
     director()->reset();
     director()->setHeadless(true);
     savedPaths = eng::FileUtils::getInstance()->getSearchPaths();
-    eng::FileUtils::getInstance()->setSearchPaths(kSearchPaths);
+    eng::FileUtils::getInstance()->setSearchPaths(GameApplication::resourceFolders());
     auto fake = std::make_unique<eng::FakeHttpTransport>();
     transport = fake.get();
     eng::HttpClient::getInstance()->setTransport(std::move(fake));

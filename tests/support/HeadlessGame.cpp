@@ -18,16 +18,11 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "foundation/GameApplication.h"
 #include "foundation/ViewPoint.h"
 #include "ranking/NetworkData.h"
 
 namespace {
-
-constexpr const char* kSearchPaths[] = {
-    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
-    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
-    "result", "script", "select",      "setting", "sound", "title",
-};
 
 const char* kServer = "http://ranking.test";
 
@@ -49,7 +44,8 @@ void HeadlessGame::useTempFolder(const std::string& prefix, bool ownFiles) {
   files->setDataDir((root / "data").string());
   std::vector<std::string> paths;
   if (ownFiles) paths.push_back((root / "files").string());
-  paths.insert(paths.end(), std::begin(kSearchPaths), std::end(kSearchPaths));
+  const std::vector<std::string>& folders = GameApplication::resourceFolders();
+  paths.insert(paths.end(), folders.begin(), folders.end());
   files->setSearchPaths(paths);
   eng::TextureCache::getInstance()->removeAllTextures();
 }

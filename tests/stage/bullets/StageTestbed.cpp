@@ -8,19 +8,12 @@
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
 #include "support/SeenStories.h"
 
 namespace hvtest {
-
-namespace {
-constexpr const char* SEARCH_FOLDERS[] = {
-    "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
-    "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
-    "result", "script", "select",      "setting", "sound", "title",
-};
-}  // namespace
 
 std::string pictureOf(const eng::Sprite* sprite) {
   if (sprite == nullptr || sprite->getTexture() == nullptr) return "";
@@ -78,8 +71,7 @@ StageTestbed::StageTestbed(Util::PLAYER main, Util::PLAYER support,
   savedSearchPaths = files->getSearchPaths();
   eng::SettingsStore::closeInstance();
   files->setDataDir(dataDir);
-  files->setSearchPaths(
-      std::vector<std::string>(std::begin(SEARCH_FOLDERS), std::end(SEARCH_FOLDERS)));
+  files->setSearchPaths(GameApplication::resourceFolders());
 
   eng::Director* director = eng::Director::getInstance();
   director->setHeadless(true);
