@@ -19,20 +19,6 @@ std::vector<LogCapture*>& activeCaptures() {
   return captures;
 }
 
-std::string format(const char* fmt, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  int length = std::vsnprintf(nullptr, 0, fmt, copy);
-  va_end(copy);
-  std::string message;
-  if (length > 0) {
-    message.resize(static_cast<size_t>(length) + 1);
-    std::vsnprintf(message.data(), message.size(), fmt, args);
-    message.resize(static_cast<size_t>(length));
-  }
-  return message;
-}
-
 const char* levelName(LogLevel level) {
   switch (level) {
     case LogLevel::Debug:
@@ -49,10 +35,24 @@ const char* levelName(LogLevel level) {
 
 }  // namespace
 
+std::string formatv(const char* fmt, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int length = std::vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  std::string message;
+  if (length > 0) {
+    message.resize(static_cast<size_t>(length) + 1);
+    std::vsnprintf(message.data(), message.size(), fmt, args);
+    message.resize(static_cast<size_t>(length));
+  }
+  return message;
+}
+
 void logf(const char* tag, const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  std::string message = format(fmt, args);
+  std::string message = formatv(fmt, args);
   va_end(args);
   LogCapture::dispatch(tag ? tag : "", message);
 }
@@ -60,7 +60,7 @@ void logf(const char* tag, const char* fmt, ...) {
 void logAt(LogLevel level, const char* tag, const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  std::string message = format(fmt, args);
+  std::string message = formatv(fmt, args);
   va_end(args);
   LogCapture::dispatch(tag ? tag : "", message, level);
 }

@@ -3,6 +3,7 @@
 // the log owns nothing else.
 #pragma once
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ void logf(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2
 // The same at another level; the line reads "tag [level]: message" above debug level.
 void logAt(LogLevel level, const char* tag, const char* fmt, ...)
     __attribute__((format(printf, 3, 4)));
+// printf-style formatting into a string, for loggers that wrap these.
+std::string formatv(const char* fmt, va_list args);
 
 struct LogLine {
   std::string tag;
