@@ -1,6 +1,7 @@
 #include "stage/ObjectLoader.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 #include "engine/FileUtils.h"
@@ -41,7 +42,10 @@ bool ObjectLoader::init(std::string fileName) {
   const float scale = data->getMapScale();
   const float windowHeight = data->getWindowSize().size.height;
   for (mapObject& record : records) {
-    float converted = (static_cast<float>(record.position) - spHeight) * scale + windowHeight;
+    double converted = (static_cast<double>(record.position) - spHeight) * scale + windowHeight;
+    // A row far outside any map (a damaged file) may not fit an int; it keeps its end of the order.
+    converted = std::clamp(converted, static_cast<double>(std::numeric_limits<int>::min()),
+                           static_cast<double>(std::numeric_limits<int>::max()));
     record.position = static_cast<int>(converted);
   }
   return true;

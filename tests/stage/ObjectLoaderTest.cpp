@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,18 @@ TEST_F(ObjectLoaderFile, OrdersConvertsAndDispensesOnePerCall) {
   EXPECT_EQ(loader->load(-105).type, 3);
   EXPECT_EQ(loader->load(-5000).type, 16);
   EXPECT_EQ(loader->load(-9000).type, 0);
+  delete loader;
+}
+
+TEST_F(ObjectLoaderFile, RowsPastAnyMapStayInRange) {
+  setMapMetrics(4000.0f, 4.0f);
+  writeResource("layout_huge.txt", "99999999999,enemy0,1\n2147483647,fin,\n");
+  ObjectLoader* loader = ObjectLoader::create("layout_huge.txt");
+  ASSERT_NE(loader, nullptr);
+  ASSERT_EQ(loader->getRecords().size(), 2u);
+  EXPECT_EQ(loader->getRecords()[0].position, std::numeric_limits<int>::max());
+  EXPECT_EQ(loader->getRecords()[1].position, std::numeric_limits<int>::max());
+  EXPECT_NE(loader->load(0).type, 0);
   delete loader;
 }
 
