@@ -20,13 +20,13 @@ class MenuItemToggle : public MenuItem {
   void setEnabled(bool enabled) override;
 
   void setSelectedIndex(int index);
-  int getSelectedIndex() const { return index_; }
+  int getSelectedIndex() const { return index; }
   MenuItem* getSelectedItem() const;
-  int getItemCount() const { return static_cast<int>(items_.size()); }
+  int getItemCount() const { return static_cast<int>(items.size()); }
 
  private:
-  RefVector<MenuItem> items_;
-  int index_ = -1;
+  RefVector<MenuItem> items;
+  int index = -1;
 };
 
 }  // namespace eng
