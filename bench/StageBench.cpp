@@ -1,23 +1,38 @@
-// One frame of a busy stage: the stage's own per-frame step (simulation) and the drawing of its
-// scene graph, measured apart, with 100, 1000 and 5000 enemy bullets and 200 player bullets on
-// screen. Reported as nanoseconds per frame.
+// One frame of a busy stage as the game draws it: the game's resource folders, the stage's own
+// map and HUD, 30 enemies with their pictures, the game's bullet pictures at the game's scale,
+// with 100, 1000 and 5000 enemy bullets and 200 player bullets on screen. The stage's per-frame
+// step (simulation) and the drawing of its scene graph are measured apart. A picture that cannot
+// be found fails the run: an empty frame would draw fast and prove nothing.
+//
+// The reference case draws the same number of blended 32 x 32 sprites with SDL's own software
+// renderer into a frame of the same size; the closing table prints our drawing time against it.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
+#include "foundation/ViewPoint.h"
 #include "stage/StageScene.h"
 #include "stage/actors/Bullet.h"
 #include "stage/actors/StageObject.h"
@@ -25,47 +40,88 @@
 namespace {
 
 constexpr int PLAYER_BULLETS = 200;
-constexpr int ENEMIES = 10;
+constexpr int ENEMIES = 30;
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int RENEW_EVERY = 1000;
+// The pictures that stage 0's enemies and boss fire (8 x 8, drawn 32 x 32), three to one.
+const char* const ENEMY_BULLETS[] = {"e01.png", "e01.png", "e01.png", "e12.png"};
+const char* const PLAYER_BULLET = "7001.png";
+const char* const ENEMY_PICTURES[] = {"m700.png", "m701.png", "m702.png", "m704.png",
+                                      "m705.png", "m706.png", "m708.png", "m711.png"};
+constexpr float ENEMY_SCALE = 4.0f;
+
+bool setUpFailed = false;
 
 // An enemy that stands still and refuses every hit, so the player bullets stay in play.
 class BenchEnemy : public StageObject {
  public:
-  static BenchEnemy* create(eng::Vec2 at) { return eng::createAutoreleased<BenchEnemy>(at); }
-  bool init(eng::Vec2 at) {
+  static BenchEnemy* create(eng::Vec2 at, const char* picture) {
+    return eng::createAutoreleased<BenchEnemy>(at, picture);
+  }
+  bool init(eng::Vec2 at, const char* picture) {
     if (!eng::Node::init()) return false;
+    eng::Sprite* body = eng::Sprite::create(picture);
+    body->setScale(ENEMY_SCALE);
+    addChild(body);
     setPosition(at);
-    setContentSize(eng::Size{96.0f, 96.0f});
+    const eng::Size s = body->getContentSize();
+    setContentSize(eng::Size{s.width * ENEMY_SCALE, s.height * ENEMY_SCALE});
     return true;
   }
   bool exe() override { return false; }
   bool addDamage(int) override { return false; }
 };
 
-// A stage over a scratch save with a fixed number of bullets kept on screen.
+// A stage over a scratch save, drawn into a headless frame of the given size (the design
+// resolution chosen for it as at launch), with a fixed number of bullets kept on screen.
 class BusyStage {
  public:
-  explicit BusyStage(int enemyBullets) : target(enemyBullets) {
+  BusyStage(int enemyBullets, int frameWidth, int frameHeight) : target(enemyBullets) {
     std::string pattern = (std::filesystem::temp_directory_path() / "hvbench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) dataDir = pattern;
+    eng::LogCapture log(false);
     eng::SettingsStore::closeInstance();
-    eng::FileUtils::getInstance()->setDataDir(dataDir);
-    eng::Director::getInstance()->setDesignResolution(640, 1136,
-                                                      eng::ResolutionPolicy::FixedHeight);
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setDataDir(dataDir);
+    files->setSearchPaths(GameApplication::resourceFolders());
+    eng::TextureCache::getInstance()->removeAllTextures();
+    eng::Director* director = eng::Director::getInstance();
+    director->reset();
+    director->setHeadless(true);
+    director->setHeadlessFrameSize(
+        eng::Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight)));
+    director->createWindow("bench");
+    const GameApplication::DesignResolution design =
+        GameApplication::chooseDesignResolution(director->getFrameSize());
+    director->setDesignResolution(design.size.width, design.size.height, design.policy);
+    ViewPoint::getInstance()->reload();
+    GameData::getInstance()->init();  // the play window of this frame's design size
+
     holder = eng::Scene::create();
     stage = StageScene::create();
     holder->addChild(stage.get());
+    // The layout's enemies and story would change the count on screen (a story even stops the
+    // stage): the bench keeps its own.
+    while (!stage->getObjectLoader()->getRecords().empty())
+      stage->getObjectLoader()->load(std::numeric_limits<int>::min());
     const eng::Rect w = GameData::getInstance()->getWindowSize();
     for (int i = 0; i < ENEMIES; ++i) {
-      stage->addEnemy(BenchEnemy::create(
-          eng::Vec2{w.getMinX() + 32.0f + 64.0f * static_cast<float>(i), w.getMaxY() - 60.0f}));
+      const float x = w.getMinX() + 40.0f + static_cast<float>((i % 10) * 62);
+      const float y = w.getMaxY() - 60.0f - static_cast<float>((i / 10) * 90);
+      stage->addEnemy(BenchEnemy::create(eng::Vec2{x, y}, ENEMY_PICTURES[i % 8]));
     }
     refill();
+    draw();
+    for (const std::string& line : log.messages()) {
+      if (line.find("not found") != std::string::npos ||
+          line.find("missing") != std::string::npos) {
+        problem = line;
+        break;
+      }
+    }
   }
 
   ~BusyStage() {
-    renderer.reset();
     holder = nullptr;
     stage = nullptr;
     eng::Director::getInstance()->reset();
@@ -73,6 +129,9 @@ class BusyStage {
     std::error_code ignored;
     if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
   }
+
+  // Empty when every picture was found; else the first complaint of the set-up.
+  const std::string& getProblem() const { return problem; }
 
   // Still bullets live 1200 frames; the lists are renewed well before that, off the clock.
   bool dueForRenewal() { return ++frames % RENEW_EVERY == 0; }
@@ -92,13 +151,13 @@ class BusyStage {
     const eng::Rect w = GameData::getInstance()->getWindowSize();
     StageScene::ObjectList enemy = stage->getEnemyBullets();
     for (int i = static_cast<int>(enemy.size()); i < target; ++i) {
-      Bullet* b = makeBullet(w, i, 97);
+      Bullet* b = makeBullet(w, i, 97, ENEMY_BULLETS[i % 4]);
       stage->getGameLayer()->addChild(b, 4);
       enemy.pushBack(b);
     }
     stage->setEnemyBullets(enemy);
     for (int i = static_cast<int>(stage->getMineBullets().size()); i < PLAYER_BULLETS; ++i) {
-      Bullet* b = makeBullet(w, i, 13);
+      Bullet* b = makeBullet(w, i, 13, PLAYER_BULLET);
       b->setBulletType(Bullet::MINE_SHOT);
       stage->addMineBullet(b);
     }
@@ -107,41 +166,45 @@ class BusyStage {
 
   void step() { stage->update(FRAME); }
 
-  // Draws the whole scene into an offscreen frame of the design size.
+  // Draws the whole scene into the Director's headless frame, as a window frame is drawn.
   void draw() {
-    if (!renderer) {
-      renderer = std::make_unique<eng::Renderer>(eng::SoftwareRenderBackend::create(640, 1136));
-      eng::AffineTransform view;
-      view.d = -1.0f;
-      view.ty = 1136.0f;
-      renderer->setViewTransform(view);
-    }
+    eng::Renderer* renderer = eng::Director::getInstance()->getRenderer();
     renderer->beginFrame(eng::Color4B::BLACK);
-    holder->visit(renderer.get(), eng::AffineTransform::IDENTITY, 255, eng::Color3B::WHITE);
+    holder->visit(renderer, eng::AffineTransform::IDENTITY, 255, eng::Color3B::WHITE);
     renderer->endFrame();
   }
 
+  eng::SoftwareRenderBackend* getBackend() const {
+    return static_cast<eng::SoftwareRenderBackend*>(
+        eng::Director::getInstance()->getRenderer()->getBackend());
+  }
+
  private:
-  Bullet* makeBullet(const eng::Rect& w, int i, int stride) {
+  Bullet* makeBullet(const eng::Rect& w, int i, int stride, const char* picture) {
     const float x = w.getMinX() + 20.0f + static_cast<float>((i * stride) % 600);
-    const float y = w.getMidY() + static_cast<float>((i * 7) % 300);
-    Bullet* b =
-        Bullet::create(eng::Sprite::create(), eng::Vec2{x, y}, 0.0f, 0.0f, 1.0f, 1, stage.get());
-    b->getSprite()->setTextureRect(eng::Rect{0.0f, 0.0f, 4.0f, 4.0f});
-    b->setContentSize(eng::Size{16.0f, 16.0f});
-    return b;
+    const float y = w.getMidY() - 150.0f + static_cast<float>((i * 7) % 600);
+    return Bullet::create(eng::Sprite::create(picture), eng::Vec2{x, y}, 0.0f, 0.0f, 1.0f, 1,
+                          stage.get());
   }
 
   int target;
   int frames = 0;
   std::string dataDir;
-  std::unique_ptr<eng::Renderer> renderer;
+  std::string problem;
   eng::RefPtr<eng::Scene> holder;
   eng::RefPtr<StageScene> stage;
 };
 
-void BM_StageStepSimulation(benchmark::State& state) {
-  BusyStage busy(static_cast<int>(state.range(0)));
+bool refuse(benchmark::State& state, const BusyStage& busy) {
+  if (busy.getProblem().empty()) return false;
+  setUpFailed = true;
+  state.SkipWithError(("the frame is not the game's: " + busy.getProblem()).c_str());
+  return true;
+}
+
+void BM_StageSimulation(benchmark::State& state) {
+  BusyStage busy(static_cast<int>(state.range(0)), 640, 1136);
+  if (refuse(state, busy)) return;
   for (auto _ : state) {
     if (busy.dueForRenewal()) {
       state.PauseTiming();
@@ -150,18 +213,128 @@ void BM_StageStepSimulation(benchmark::State& state) {
     }
     busy.step();
   }
-  state.counters["enemy_bullets"] = static_cast<double>(state.range(0));
 }
 
-void BM_StageStepDrawing(benchmark::State& state) {
-  BusyStage busy(static_cast<int>(state.range(0)));
+// Args: enemy bullets, frame width, frame height, drawing threads (0: the backend's default).
+void BM_StageDrawing(benchmark::State& state) {
+  BusyStage busy(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 static_cast<int>(state.range(2)));
+  if (refuse(state, busy)) return;
+  if (state.range(3) > 0) busy.getBackend()->setDrawingThreads(static_cast<int>(state.range(3)));
+  state.counters["threads"] = busy.getBackend()->getDrawingThreads();
   for (auto _ : state) busy.draw();
-  state.counters["enemy_bullets"] = static_cast<double>(state.range(0));
 }
+
+// SDL's own software renderer blitting blended 32 x 32 sprites (the game's first bullet picture
+// at the game's scale) where the bullets of the stage frame stand.
+void BM_SdlReference(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  eng::LogCapture log(false);
+  eng::FileUtils::getInstance()->setSearchPaths(GameApplication::resourceFolders());
+  eng::RefPtr<eng::Texture> picture(eng::TextureCache::getInstance()->addImage(ENEMY_BULLETS[0]));
+  if (!picture) {
+    setUpFailed = true;
+    state.SkipWithError("the bullet picture is missing");
+    return;
+  }
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* sprite = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
+  if (!renderer || !sprite) {
+    setUpFailed = true;
+    state.SkipWithError(SDL_GetError());
+    if (frame) SDL_FreeSurface(frame);
+    if (sprite) SDL_FreeSurface(sprite);
+    return;
+  }
+  SDL_SetSurfaceBlendMode(picture->getSurface(), SDL_BLENDMODE_NONE);
+  SDL_BlitScaled(picture->getSurface(), nullptr, sprite, nullptr);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, sprite);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  std::vector<SDL_Rect> places;
+  for (int i = 0; i < count; ++i)
+    places.push_back(SDL_Rect{4 + (i * 97) % 600, 280 + (i * 7) % 600, 32, 32});
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const SDL_Rect& place : places) SDL_RenderCopy(renderer, texture, nullptr, &place);
+    SDL_RenderFlush(renderer);
+  }
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(sprite);
+  SDL_FreeSurface(frame);
+}
+
+// Prints as usual and keeps each case's median for the closing comparison.
+class ComparingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.aggregate_name != "median") continue;
+      medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nStage frame 640x1136 against SDL's software renderer (median ms):\n");
+    for (int bullets : {100, 1000, 5000}) {
+      const std::string n = std::to_string(bullets);
+      auto ours = medians.find("BM_StageDrawing/" + n + "/640/1136/0");
+      auto sdl = medians.find("BM_SdlReference/" + n);
+      if (ours == medians.end() || sdl == medians.end() || sdl->second <= 0) continue;
+      std::printf("  %5d bullets: ours %7.3f ms, SDL %7.3f ms, ours / SDL = %.2f\n", bullets,
+                  ours->second, sdl->second, ours->second / sdl->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> medians;
+};
 
 }  // namespace
 
-BENCHMARK(BM_StageStepSimulation)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kNanosecond);
-BENCHMARK(BM_StageStepDrawing)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_StageSimulation)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StageDrawing)
+    ->Args({100, 640, 1136, 0})
+    ->Args({100, 640, 1136, 1})
+    ->Args({1000, 640, 1136, 0})
+    ->Args({5000, 640, 1136, 0})
+    ->Args({5000, 640, 1136, 1})
+    ->Args({5000, 640, 1136, 2})
+    ->Args({5000, 640, 1136, 4})
+    // The window shrunk to fit a 1920 x 1080 desktop.
+    ->Args({5000, 578, 1026, 0})
+    ->Args({5000, 578, 1026, 1})
+    ->Args({100, 578, 1026, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SdlReference)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ComparingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  if (setUpFailed) {
+    std::fprintf(stderr, "StageBench: a frame could not be set up as the game draws it\n");
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,57 @@
+// The inner loop of the software rasterizer: one run of pixels on one row of the frame, read from
+// a picture (nearest or bilinear, tinted or not) or of one colour, and blended over the frame as
+// SDL's alpha blending rounds. A run is read into a small buffer first and blended second, so
+// that the blending loop has no branch and no division and the compiler makes vector code of it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Geometry.h"
+
+namespace eng {
+
+// What a run of pixels reads: the picture (RGBA32 bytes; null pixels draw the colour alone), its
+// step per pixel in 16.16 texels, the vertex colour and the sampling.
+struct SpanSource {
+  const uint8_t* pixels = nullptr;
+  int pitch = 0, width = 0, height = 0;
+  int64_t du = 0, dv = 0;
+  Color4B color;
+  bool nearest = true;
+};
+
+// What a drawing thread read lately, ready to use again. A picture drawn unturned reads the same
+// texels on many rows: magnified, the same picture row for several rows in a row (four, for pixel
+// art at scale 4); scaled smoothly, each picture row for two rows, blended with the row above
+// and the row below. A run that would read what is kept here takes it instead. One per drawing
+// thread and frame: the pictures it points into stay alive that long.
+struct SpanScratch {
+  static constexpr int CAPACITY = 1024;  // longer runs are read piece by piece, keeping nothing
+  // Samples of one picture row: nearest ones in frame order, tinted by `color`, or the
+  // horizontal half of bilinear ones in picture order.
+  struct Row {
+    const uint8_t* row = nullptr;
+    int64_t fu = 0, du = 0;
+    int count = 0;
+    Color4B color;
+    bool opaque = false;
+    uint64_t lastUse = 0;
+    uint32_t texels[CAPACITY];
+  };
+  Row nearestRows[2];  // the two triangles of a quad read alternately
+  Row linearRows[3];   // the rows above and below, and the next one
+  // Where each pixel of a bilinear run reads: the two texel columns and the weight of the second.
+  int64_t columnsFu = 0, columnsDu = 0;
+  int columnsCount = 0, columnsWidth = 0;
+  int32_t column0[CAPACITY], column1[CAPACITY];
+  uint32_t columnWeight[CAPACITY];
+  uint32_t blended[CAPACITY];
+  uint64_t uses = 0;
+};
+
+// Draws pixels first..last of the row `out` (ARGB8888), the texture position at `first` being
+// (fu, fv) in 16.16 texels.
+void drawSpan(const SpanSource& source, SpanScratch& scratch, uint32_t* out, int64_t first,
+              int64_t last, int64_t fu, int64_t fv);
+
+}  // namespace eng
