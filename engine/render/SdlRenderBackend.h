@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/RenderBackend.h"
 #include "engine/core/WeakRef.h"
+#include "engine/render/RenderBackend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -124,8 +124,7 @@ void SoftwareRenderBackend::endFrame() {
   const int height = surface->h;
   const int bands = std::max(1, height / BAND_ROWS);
   if (drawingThreads <= 1 || bands <= 1) {
-    for (int band = 0; band < bands; ++band)
-      drawRows(band * height / bands, (band + 1) * height / bands - 1);
+    drawRows(0, height - 1);
   } else {
     if (!workers) workers = std::make_unique<BandWorkers>(drawingThreads - 1);
     workers->run(

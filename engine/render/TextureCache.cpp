@@ -1,7 +1,7 @@
 #include "engine/render/TextureCache.h"
 
-#include "engine/files/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 
 namespace eng {
 

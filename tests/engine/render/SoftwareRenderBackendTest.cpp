@@ -1,0 +1,301 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/RefPtr.h"
+#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+using eng::Color4B;
+using eng::SoftwareRenderBackend;
+using eng::Texture;
+using eng::Vertex;
+
+// A picture made texel by texel (x right, y down).
+eng::RefPtr<Texture> picture(int w, int h, const std::function<Color4B(int, int)>& texel) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y) {
+    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < w; ++x) {
+      const Color4B c = texel(x, y);
+      const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+      std::memcpy(row + x * 4, bytes, 4);
+    }
+  }
+  return eng::RefPtr<Texture>(Texture::createFromSurface(s));
+}
+
+// The two triangles the Renderer sends for a quad, in frame pixels (y down), turned by `turn`
+// radians about its centre. The whole picture is mapped unless a texture rectangle is given.
+struct Quad {
+  float x, y, w, h;
+  float turn = 0;
+  Color4B color = Color4B::WHITE;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+std::vector<Vertex> triangles(const Quad& q) {
+  const float cx = q.x + q.w / 2, cy = q.y + q.h / 2;
+  const float c = std::cos(q.turn), s = std::sin(q.turn);
+  auto corner = [&](float px, float py, float u, float v) {
+    const float dx = px - cx, dy = py - cy;
+    return Vertex{cx + dx * c - dy * s, cy + dx * s + dy * c, q.color, u, v};
+  };
+  const Vertex bl = corner(q.x, q.y + q.h, q.u0, q.v1);
+  const Vertex br = corner(q.x + q.w, q.y + q.h, q.u1, q.v1);
+  const Vertex tl = corner(q.x, q.y, q.u0, q.v0);
+  const Vertex tr = corner(q.x + q.w, q.y, q.u1, q.v0);
+  return {bl, br, tl, br, tr, tl};
+}
+
+void draw(SoftwareRenderBackend& backend, Texture* texture, bool nearest, const Quad& q) {
+  const std::vector<Vertex> v = triangles(q);
+  backend.drawTriangles(texture, nearest, v.data(), static_cast<int>(v.size()));
+}
+
+std::string frameBytes(SoftwareRenderBackend& backend) {
+  const SDL_Surface* s = backend.getSurface();
+  return std::string(static_cast<const char*>(s->pixels), static_cast<size_t>(s->pitch) * s->h);
+}
+
+// Straight alpha over a destination, rounded as SDL's blending rounds.
+Color4B blendOver(Color4B src, Color4B dst) {
+  const int a = src.a, inv = 255 - a;
+  auto mix = [&](int s, int d) { return static_cast<uint8_t>((s * a + d * inv + 127) / 255); };
+  return Color4B(mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b),
+                 static_cast<uint8_t>(a + (dst.a * inv + 127) / 255));
+}
+
+Color4B tint(Color4B texel, Color4B by) {
+  return Color4B(texel.r * by.r / 255, texel.g * by.g / 255, texel.b * by.b / 255,
+                 texel.a * by.a / 255);
+}
+
+class SoftwareRenderBackendTest : public ::testing::Test {
+ protected:
+  void TearDown() override { eng::AutoreleasePool::getInstance()->drain(); }
+};
+
+// Every alpha, for a few colours over a few backgrounds (together they meet every rounding case),
+// through each way a pixel is coloured: a plain colour, a picture at its own size, magnified, and
+// tinted.
+TEST_F(SoftwareRenderBackendTest, EveryAlphaBlendsAsSdlRounds) {
+  const Color4B sources[] = {Color4B(250, 97, 3, 0), Color4B(1, 128, 254, 0),
+                             Color4B(77, 200, 13, 0)};
+  const Color4B backgrounds[] = {Color4B(10, 200, 77, 255), Color4B(255, 0, 128, 90),
+                                 Color4B(128, 127, 1, 0), Color4B(3, 250, 60, 97)};
+  const Color4B tintBy(200, 255, 31, 180);
+  struct Case {
+    const char* name;
+    int scale;
+    Color4B color;
+    bool textured;
+  } cases[] = {
+      {"plain colour", 1, Color4B::WHITE, false},
+      {"picture at its own size", 1, Color4B::WHITE, true},
+      {"picture magnified three times", 3, Color4B::WHITE, true},
+      {"tinted picture", 1, tintBy, true},
+  };
+  for (const Color4B& source : sources) {
+    // Texel x has alpha x.
+    auto ramp = picture(256, 1, [&](int x, int) {
+      return Color4B(source.r, source.g, source.b, static_cast<uint8_t>(x));
+    });
+    for (const Color4B& background : backgrounds) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", source red " + std::to_string(source.r) +
+                     ", background red " + std::to_string(background.r));
+        auto backend = SoftwareRenderBackend::create(256 * c.scale, 4);
+        ASSERT_NE(backend, nullptr);
+        backend->beginFrame(background);
+        if (c.textured) {
+          draw(*backend, ramp.get(), c.scale > 1, Quad{0, 0, 256.0f * c.scale, 4, 0, c.color});
+        } else {
+          for (int a = 0; a < 256; ++a) {
+            Color4B colour = source;
+            colour.a = static_cast<uint8_t>(a);
+            draw(*backend, nullptr, true, Quad{static_cast<float>(a), 0, 1, 4, 0, colour});
+          }
+        }
+        backend->endFrame();
+        for (int x = 0; x < 256 * c.scale; ++x) {
+          Color4B texel = source;
+          texel.a = static_cast<uint8_t>(x / c.scale);
+          const Color4B expected = blendOver(tint(texel, c.color), background);
+          const Color4B got = backend->readPixel(x, 2);
+          ASSERT_EQ(got, expected) << "at alpha " << x / c.scale << ": got " << int(got.r) << ","
+                                   << int(got.g) << "," << int(got.b) << "," << int(got.a);
+        }
+      }
+    }
+  }
+}
+
+// A busy frame: pictures at their size, magnified by whole and broken factors, shrunk, turned,
+// mirrored, tinted and translucent, clipped and not, some across band edges, and faulty corners.
+void drawBusyFrame(SoftwareRenderBackend& backend, Texture* art, Texture* photo) {
+  backend.beginFrame(Color4B(20, 30, 40, 255));
+  for (int i = 0; i < 300; ++i) {
+    const float x = static_cast<float>((i * 37) % 300) - 10;
+    const float y = static_cast<float>((i * 53) % 470) - 5;
+    const bool magnified = i % 3 != 0;
+    Quad q{x, y, magnified ? 32.0f + static_cast<float>(i % 5) * 0.7f : 8.0f, 32, 0};
+    if (i % 4 == 1) q.turn = 0.1f * static_cast<float>(i);
+    if (i % 5 == 2) q.color = Color4B(255, 128, 64, 200);
+    if (i % 7 == 3) std::swap(q.u0, q.u1);
+    if (i % 11 == 4) {
+      const eng::PixelRect clip{40, 100, 200, 150};
+      backend.setClip(&clip);
+    }
+    draw(backend, i % 2 ? art : photo, magnified && i % 2, q);
+    backend.setClip(nullptr);
+  }
+  draw(backend, photo, false, Quad{3.5f, 60.25f, 290, 333, 0, Color4B(255, 255, 255, 160)});
+  draw(backend, nullptr, true, Quad{0, 0, 320, 480, 0.3f, Color4B(0, 0, 255, 40)});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  draw(backend, art, true, Quad{nan, 10, 30, 30});
+  draw(backend, art, true, Quad{1e9f, -1e9f, 30, 30});
+  backend.endFrame();
+}
+
+TEST_F(SoftwareRenderBackendTest, FramesAreTheSameToTheByteOnAnyNumberOfThreads) {
+  auto art = picture(8, 8, [](int x, int y) {
+    return Color4B(static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 30), 200,
+                   static_cast<uint8_t>((x + y) % 3 ? 255 : 90));
+  });
+  auto photo = picture(37, 23, [](int x, int y) {
+    return Color4B(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 11),
+                   static_cast<uint8_t>(x * y), static_cast<uint8_t>(128 + x));
+  });
+  std::string alone;
+  for (int threads : {1, 2, 3, 8}) {
+    SCOPED_TRACE(threads);
+    auto backend = SoftwareRenderBackend::create(320, 480);
+    ASSERT_NE(backend, nullptr);
+    backend->setDrawingThreads(threads);
+    EXPECT_EQ(backend->getDrawingThreads(), threads);
+    drawBusyFrame(*backend, art.get(), photo.get());
+    drawBusyFrame(*backend, art.get(), photo.get());  // a second frame on the same threads
+    if (threads == 1) {
+      alone = frameBytes(*backend);
+    } else {
+      EXPECT_TRUE(frameBytes(*backend) == alone);
+    }
+  }
+}
+
+// Runs that read alike are read once and reused. Each sprite here starts on the picture row the
+// one before it ended on (every other one is upside down) and differs from it only in tint,
+// offset into the picture, step, direction, picture or length: each must look as it looks drawn
+// alone.
+TEST_F(SoftwareRenderBackendTest, SpritesSideBySideLookAsEachDrawnAlone) {
+  auto art = picture(8, 8, [](int x, int y) {
+    return Color4B(static_cast<uint8_t>(x * 32), static_cast<uint8_t>(y * 32), 90, 255);
+  });
+  auto twin = picture(8, 8, [](int x, int y) {
+    return Color4B(static_cast<uint8_t>(x * 32), 90, static_cast<uint8_t>(y * 32), 200);
+  });
+  struct Sprite {
+    Texture* texture;
+    bool nearest;
+    Quad quad;
+    bool leftHalfOnly = false;
+  };
+  const Quad base{0, 10, 32, 32};
+  bool upsideDown = false;
+  auto at = [&](float x, Quad q) {
+    q.x = x;
+    if (upsideDown) std::swap(q.v0, q.v1);
+    upsideDown = !upsideDown;
+    return q;
+  };
+  Quad tinted = base, offset = base, mirrored = base, narrower = base, smooth = base;
+  tinted.color = Color4B(255, 0, 0, 255);
+  offset.u0 = 0.25f;
+  std::swap(mirrored.u0, mirrored.u1);
+  narrower.w = 24;
+  smooth.w = 20;
+  // Each variant follows a plain sprite, so that it differs from the one before in one way.
+  const Sprite sprites[] = {
+      {art.get(), true, at(0, base)},         {art.get(), true, at(34, tinted)},
+      {art.get(), true, at(68, base)},        {art.get(), true, at(102, offset)},
+      {art.get(), true, at(136, base)},       {art.get(), true, at(170, mirrored)},
+      {art.get(), true, at(204, base)},       {art.get(), true, at(238, narrower)},
+      {art.get(), true, at(264, base)},       {twin.get(), true, at(298, base)},
+      {art.get(), false, at(332, smooth)},    {twin.get(), false, at(354, smooth)},
+      {art.get(), false, at(376.5f, smooth)}, {art.get(), false, at(400, smooth)},
+      {art.get(), true, at(422, base), true}, {art.get(), true, at(456, base)},
+  };
+  auto drawSprite = [](SoftwareRenderBackend& backend, const Sprite& s) {
+    const eng::PixelRect half{static_cast<int>(s.quad.x), 0, 16, 64};
+    if (s.leftHalfOnly) backend.setClip(&half);
+    draw(backend, s.texture, s.nearest, s.quad);
+    backend.setClip(nullptr);
+  };
+  auto together = SoftwareRenderBackend::create(500, 64);
+  together->beginFrame(Color4B::BLACK);
+  for (const Sprite& s : sprites) drawSprite(*together, s);
+  together->endFrame();
+  for (const Sprite& s : sprites) {
+    SCOPED_TRACE(s.quad.x);
+    auto alone = SoftwareRenderBackend::create(500, 64);
+    alone->beginFrame(Color4B::BLACK);
+    drawSprite(*alone, s);
+    alone->endFrame();
+    const int left = static_cast<int>(s.quad.x), right = static_cast<int>(s.quad.x + s.quad.w);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = left; x < right; ++x) {
+        ASSERT_EQ(together->readPixel(x, y), alone->readPixel(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
+// One texture mapping per quad: along every row of an unturned picture magnified by a broken
+// factor the texels follow each other without a step back or a gap, the same on every row, also
+// across the quad's diagonal.
+TEST_F(SoftwareRenderBackendTest, AQuadReadsItsPictureEvenlyAcrossItsDiagonal) {
+  auto columns =
+      picture(16, 4, [](int x, int) { return Color4B(static_cast<uint8_t>(x * 16), 0, 0, 255); });
+  auto backend = SoftwareRenderBackend::create(64, 16);
+  backend->beginFrame(Color4B::BLACK);
+  draw(*backend, columns.get(), true, Quad{0.3f, 0, 16 * 2.6f, 16});
+  backend->endFrame();
+  std::vector<int> firstRow;
+  for (int y = 0; y < 16; ++y) {
+    std::vector<int> texels;
+    for (int x = 1; x < 41; ++x) texels.push_back(backend->readPixel(x, y).r / 16);
+    for (size_t i = 1; i < texels.size(); ++i) {
+      ASSERT_TRUE(texels[i] == texels[i - 1] || texels[i] == texels[i - 1] + 1)
+          << "row " << y << " at " << i;
+    }
+    if (y == 0) firstRow = texels;
+    EXPECT_EQ(texels, firstRow) << "row " << y;
+  }
+}
+
+// The picture of a sprite removed during the frame is still drawn from at its end.
+TEST_F(SoftwareRenderBackendTest, APictureReleasedBeforeTheFrameEndsIsStillDrawn) {
+  auto backend = SoftwareRenderBackend::create(16, 16);
+  backend->beginFrame(Color4B::BLACK);
+  {
+    auto green = picture(4, 4, [](int, int) { return Color4B(0, 255, 0, 255); });
+    draw(*backend, green.get(), true, Quad{0, 0, 16, 16});
+    eng::AutoreleasePool::getInstance()->drain();
+  }
+  backend->endFrame();
+  EXPECT_EQ(backend->readPixel(8, 8), Color4B(0, 255, 0, 255));
+  EXPECT_EQ(backend->getLastBatchCount(), 1);
+}
+
+}  // namespace
