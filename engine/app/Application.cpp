@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 
+#include "engine/app/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -57,6 +58,7 @@ int Application::run(const RunConfig& config) {
   const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
   uint64_t nextFrame = SDL_GetPerformanceCounter();
   long frames = 0;
+  FrameStats stats;
   while (!director->isQuitRequested()) {
     if (!director->pollEvents()) break;
     if (!director->isAnimating()) {
@@ -72,6 +74,10 @@ int Application::run(const RunConfig& config) {
     for (auto it = range.first; it != range.second; ++it) director->requestScreenshot(it->second);
     director->stepFrame();
     ++frames;
+    if (config.stats) {
+      stats.frameEnded(static_cast<double>(SDL_GetPerformanceCounter()) /
+                       static_cast<double>(ticksPerSecond));
+    }
     if (config.frameLimit > 0 && frames >= config.frameLimit) break;
     if (paced) {
       // Fixed steps at the frame interval; after a long stall the clock restarts instead of

@@ -83,13 +83,15 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
       return false;
     };
 
-    if (option == "--headless" || option == "--help" || option == "-h") {
+    if (option == "--headless" || option == "--stats" || option == "--help" || option == "-h") {
       if (inlineValue) {
         error = option + " takes no value";
         return false;
       }
       if (option == "--headless")
         out.headless = true;
+      else if (option == "--stats")
+        out.stats = true;
       else
         out.help = true;
     } else if (option == "--window") {
@@ -163,6 +165,7 @@ std::string LaunchOptions::usage(const std::string& program) {
          "  --first-scene NAME      start with this scene instead of the splash (splash, stage, "
          "...)\n"
          "  --server URL            base address of the ranking server\n"
+         "  --stats                 log the frame rate and the worst frame time of each second\n"
          "  --help                  show this text\n";
 }
 

@@ -1,6 +1,6 @@
 // The command-line options shared by the desktop launcher and the Java host: headless mode,
-// window size, data folder, frame limit, seed, scripted input, screenshots, first scene and
-// server address. A plain value filled by parse().
+// window size, data folder, frame limit, seed, scripted input, screenshots, first scene, server
+// address and frame statistics. A plain value filled by parse().
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,7 @@ class LaunchOptions {
   std::vector<ScreenshotRequest> screenshots;
   std::string firstScene;  // empty: the splash scene
   std::string serverUrl;   // empty: the build's server address
+  bool stats = false;      // log the frame rate and the worst frame of each second
   bool help = false;
 };
 

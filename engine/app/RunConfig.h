@@ -26,6 +26,8 @@ struct RunConfig {
   // Stop after this many frames; -1 runs until quit.
   long frameLimit = -1;
   std::vector<ScreenshotRequest> screenshots;
+  // Log the frame rate and the longest frame of each second (FrameStats).
+  bool stats = false;
 };
 
 }  // namespace eng

@@ -393,11 +393,7 @@ void InputDispatcher::flushQueue() {
 }
 
 Vec2 InputDispatcher::windowToDesign(float x, float y) const {
-  Director* director = Director::getInstance();
-  Size frame = director->getFrameSize();
-  Size design = director->getWinSize();
-  if (frame.width <= 0 || frame.height <= 0) return Vec2{x, design.height - y};
-  return Vec2{x * design.width / frame.width, (frame.height - y) * design.height / frame.height};
+  return Director::getInstance()->convertFramePixelToDesign(Vec2{x, y});
 }
 
 void InputDispatcher::setTextFocus(TextInputTarget* box) {
@@ -407,15 +403,12 @@ void InputDispatcher::setTextFocus(TextInputTarget* box) {
   if (want && video) {
     // The input method opens its candidate list beside the box.
     Director* director = Director::getInstance();
-    Size frame = director->getFrameSize();
-    Size design = director->getWinSize();
     Size size = box->getContentSize();
-    Vec2 low = box->convertToWorldSpace(Vec2(0, 0));
-    Vec2 high = box->convertToWorldSpace(Vec2(size.width, size.height));
-    float sx = design.width > 0 ? frame.width / design.width : 1;
-    float sy = design.height > 0 ? frame.height / design.height : 1;
-    SDL_Rect rect{static_cast<int>(low.x * sx), static_cast<int>((design.height - high.y) * sy),
-                  static_cast<int>((high.x - low.x) * sx), static_cast<int>((high.y - low.y) * sy)};
+    Vec2 topLeft = director->convertDesignToFramePixel(box->convertToWorldSpace(Vec2(0, size.height)));
+    Vec2 bottomRight = director->convertDesignToFramePixel(box->convertToWorldSpace(Vec2(size.width, 0)));
+    SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                  static_cast<int>(bottomRight.x - topLeft.x),
+                  static_cast<int>(bottomRight.y - topLeft.y)};
     SDL_SetTextInputRect(&rect);
   }
   if (want == textInputOn) return;

@@ -48,6 +48,11 @@ class RenderBackend {
   virtual Color4B readPixel(int x, int y) = 0;
   // Window title (windows only).
   virtual void setTitle(const std::string& title) {}
+  // The window took a new size: the framebuffer follows it (windows only).
+  virtual void resize() {}
+  // Full screen at the desktop's size, or back to a window; false when there is no window or the
+  // display refused.
+  virtual bool toggleFullscreen() { return false; }
   // Number of batches (draw calls) in the last frame.
   virtual int getLastBatchCount() const = 0;
 };

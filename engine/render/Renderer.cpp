@@ -15,6 +15,13 @@ void Renderer::beginFrame(const Color4B& clearColor) {
   clips.clear();
   backend->setClip(nullptr);
   backend->beginFrame(clearColor);
+  applyClip();
+}
+
+void Renderer::setViewport(const PixelRect* rect) {
+  hasViewport = rect != nullptr;
+  if (rect) viewport = *rect;
+  applyClip();
 }
 
 void Renderer::endFrame() {
@@ -78,8 +85,8 @@ void Renderer::pushClip(const Rect& worldRect) {
   int y0 = static_cast<int>(std::lround(px.getMinY()));
   int x1 = static_cast<int>(std::lround(px.getMaxX()));
   int y1 = static_cast<int>(std::lround(px.getMaxY()));
-  if (!clips.empty()) {
-    const PixelRect& outer = clips.back();
+  if (!clips.empty() || hasViewport) {
+    const PixelRect& outer = clips.empty() ? viewport : clips.back();
     x0 = std::max(x0, outer.x);
     y0 = std::max(y0, outer.y);
     x1 = std::min(x1, outer.x + outer.w);
@@ -95,7 +102,11 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
-  backend->setClip(clips.empty() ? nullptr : &clips.back());
+  if (!clips.empty()) {
+    backend->setClip(&clips.back());
+  } else {
+    backend->setClip(hasViewport ? &viewport : nullptr);
+  }
 }
 
 }  // namespace eng

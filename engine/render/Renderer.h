@@ -34,7 +34,13 @@ class Renderer {
                 bool flipY = false);
   void drawSolidRect(const Rect& quad, const AffineTransform& toWorld, const Color4B& color);
 
-  // Nested clipping: the effective clip is the intersection with the enclosing one.
+  // The part of the frame the design area is drawn in; outside it (the bands left where the
+  // frame's shape differs from the design's) nothing is drawn but the clear colour. nullptr: the
+  // whole frame.
+  void setViewport(const PixelRect* rect);
+
+  // Nested clipping: the effective clip is the intersection with the enclosing one (and the
+  // viewport).
   void pushClip(const Rect& worldRect);
   void popClip();
 
@@ -43,6 +49,8 @@ class Renderer {
 
   std::unique_ptr<RenderBackend> backend;
   AffineTransform view;
+  bool hasViewport = false;
+  PixelRect viewport{0, 0, 0, 0};
   std::vector<PixelRect> clips;
 };
 

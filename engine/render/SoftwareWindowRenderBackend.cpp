@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/WindowRenderBackend.h"
 
 namespace eng {
 
@@ -44,6 +45,26 @@ void SoftwareWindowRenderBackend::present() {
 
 void SoftwareWindowRenderBackend::setTitle(const std::string& title) {
   SDL_SetWindowTitle(window, title.c_str());
+}
+
+void SoftwareWindowRenderBackend::resize() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  const SDL_Surface* current = frame->getSurface();
+  if (w <= 0 || h <= 0 || (w == current->w && h == current->h)) return;
+  std::unique_ptr<SoftwareRenderBackend> resized = SoftwareRenderBackend::create(w, h);
+  if (!resized) {
+    logAt(LogLevel::Warning, "engine", "no frame of %d x %d for the window; keeping %d x %d", w,
+          h, current->w, current->h);
+    return;
+  }
+  SDL_SetSurfaceBlendMode(resized->getSurface(), SDL_BLENDMODE_NONE);
+  resized->setDrawingThreads(frame->getDrawingThreads());
+  frame = std::move(resized);
+}
+
+bool SoftwareWindowRenderBackend::toggleFullscreen() {
+  return WindowRenderBackend::toggleFullscreen(window);
 }
 
 }  // namespace eng

@@ -29,6 +29,9 @@ class SoftwareWindowRenderBackend : public RenderBackend {
   bool saveFrame(const std::string& path) override { return frame->saveFrame(path); }
   Color4B readPixel(int x, int y) override { return frame->readPixel(x, y); }
   void setTitle(const std::string& title) override;
+  // A new frame of the window's new size (the old one's drawing settings kept).
+  void resize() override;
+  bool toggleFullscreen() override;
   int getLastBatchCount() const override { return frame->getLastBatchCount(); }
 
  private:

@@ -36,8 +36,10 @@ std::unique_ptr<RenderBackend> WindowRenderBackend::create(const std::string& ti
     width = fittedW;
     height = fittedH;
   }
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+  // Resizable: a new size scales the frame to fit (see Director::frameResized).
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!window) {
     logAt(LogLevel::Warning, "engine", "window not created: %s", SDL_GetError());
     return nullptr;
@@ -99,6 +101,21 @@ Color4B WindowRenderBackend::readPixel(int x, int y) {
 
 void WindowRenderBackend::setTitle(const std::string& title) {
   SDL_SetWindowTitle(window, title.c_str());
+}
+
+bool WindowRenderBackend::toggleFullscreen() {
+  return toggleFullscreen(window);
+}
+
+bool WindowRenderBackend::toggleFullscreen(SDL_Window* window) {
+  if (!window) return false;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    logAt(LogLevel::Warning, "engine", "full screen not switched: %s", SDL_GetError());
+    return false;
+  }
+  logf("engine", full ? "window mode" : "full screen");
+  return true;
 }
 
 }  // namespace eng

@@ -28,6 +28,10 @@ class WindowRenderBackend : public SdlRenderBackend {
   bool saveFrame(const std::string& path) override;
   Color4B readPixel(int x, int y) override;
   void setTitle(const std::string& title) override;
+  bool toggleFullscreen() override;
+  // Switches the window between full screen at the desktop's size and a window (both window
+  // backends).
+  static bool toggleFullscreen(SDL_Window* window);
 
  private:
   WindowRenderBackend() = default;

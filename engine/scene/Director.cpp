@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/ActionManager.h"
@@ -92,18 +93,51 @@ void Director::setDesignResolution(float width, float height, ResolutionPolicy v
 }
 
 void Director::updateViewTransform() {
+  // The policy's side fills the frame; where the frame has since taken another shape, the other
+  // side may not fit, and then it is the one that fills it.
   viewScale = policy == ResolutionPolicy::FixedHeight ? frameSize.height / designSize.height
                                                       : frameSize.width / designSize.width;
+  if (designSize.width * viewScale > frameSize.width + 0.5f)
+    viewScale = frameSize.width / designSize.width;
+  if (designSize.height * viewScale > frameSize.height + 0.5f)
+    viewScale = frameSize.height / designSize.height;
+  const int frameW = static_cast<int>(frameSize.width), frameH = static_cast<int>(frameSize.height);
+  const int w = std::min(frameW, static_cast<int>(std::lround(designSize.width * viewScale)));
+  const int h = std::min(frameH, static_cast<int>(std::lround(designSize.height * viewScale)));
+  viewport = PixelRect{(frameW - w) / 2, (frameH - h) / 2, w, h};
   if (!renderer) return;
   AffineTransform view;
   view.a = viewScale;
   view.d = -viewScale;
-  view.ty = frameSize.height;
+  view.tx = static_cast<float>(viewport.x);
+  view.ty = static_cast<float>(viewport.y + viewport.h);
   renderer->setViewTransform(view);
+  const bool whole = viewport.w == frameW && viewport.h == frameH;
+  renderer->setViewport(whole ? nullptr : &viewport);
 }
 
 Vec2 Director::convertFramePixelToDesign(const Vec2& pixel) const {
-  return Vec2(pixel.x / viewScale, (frameSize.height - pixel.y) / viewScale);
+  return Vec2((pixel.x - static_cast<float>(viewport.x)) / viewScale,
+              (static_cast<float>(viewport.y + viewport.h) - pixel.y) / viewScale);
+}
+
+Vec2 Director::convertDesignToFramePixel(const Vec2& point) const {
+  return Vec2(static_cast<float>(viewport.x) + point.x * viewScale,
+              static_cast<float>(viewport.y + viewport.h) - point.y * viewScale);
+}
+
+void Director::frameResized() {
+  if (!windowed || !renderer) return;
+  renderer->getBackend()->resize();
+  const Size size = renderer->getBackend()->getPixelSize();
+  if (size.width < 1 || size.height < 1) return;  // minimised: keep the last shape
+  frameSize = size;
+  updateViewTransform();
+}
+
+bool Director::toggleFullscreen() {
+  if (!windowed || !renderer) return false;
+  return renderer->getBackend()->toggleFullscreen();
 }
 
 void Director::setFrameInterval(float seconds) {
@@ -194,7 +228,20 @@ bool Director::pollEvents() {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && onBackground) onBackground();
         if (event.window.event == SDL_WINDOWEVENT_RESTORED && onForeground) onForeground();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) frameResized();
         break;
+      case SDL_KEYDOWN: {
+        // F11 and Alt+Enter belong to the window, not to the game.
+        const SDL_Keysym& key = event.key.keysym;
+        const bool toggle = key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN ||
+                                                     key.sym == SDLK_KP_ENTER) &&
+                                                    (key.mod & KMOD_ALT) != 0);
+        if (toggle) {
+          if (!event.key.repeat) toggleFullscreen();
+          continue;
+        }
+        break;
+      }
       default:
         break;
     }

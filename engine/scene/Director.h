@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/render/ContextAttributes.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/ResolutionPolicy.h"
@@ -47,9 +48,18 @@ class Director {
   bool isHeadless() const { return headless || !windowed; }
   void setContextAttributes(const ContextAttributes& attributes) { contextAttributes = attributes; }
   const ContextAttributes& getContextAttributes() const { return contextAttributes; }
+  // The offscreen frame's size in pixels. Set after the design resolution, it is a resize: the
+  // design resolution stays (see frameResized).
   void setHeadlessFrameSize(const Size& size);
   // Window or offscreen size in pixels.
   Size getFrameSize() const { return frameSize; }
+  // The window took a new size (the player resized it or it went full screen or back). The
+  // design resolution stays as it is: the whole design area is scaled to fit the new frame,
+  // centred, with bands of the clear colour where the shapes differ; nothing is laid out anew.
+  void frameResized();
+  // Switches the window between full screen (the desktop's size) and a window; false when there
+  // is no window.
+  bool toggleFullscreen();
 
   // Design resolution: FixedHeight keeps the height and gives the width frame width / scale,
   // FixedWidth the other way round; the visible size is the result at origin (0, 0).
@@ -60,8 +70,13 @@ class Director {
   ResolutionPolicy getResolutionPolicy() const { return policy; }
   // Design points to frame pixels.
   float getContentScale() const { return viewScale; }
-  // Frame pixels (origin top-left, y down) to design points (origin bottom-left, y up).
+  // The part of the frame the design area covers, in frame pixels (origin top-left); the whole
+  // frame unless it was resized to another shape.
+  PixelRect getViewport() const { return viewport; }
+  // Frame pixels (origin top-left, y down) to design points (origin bottom-left, y up), through
+  // the scale and the bands; a pixel in a band maps outside the design area.
   Vec2 convertFramePixelToDesign(const Vec2& pixel) const;
+  Vec2 convertDesignToFramePixel(const Vec2& point) const;
 
   void setFrameInterval(float seconds);
   float getFrameInterval() const { return frameInterval; }
@@ -136,6 +151,7 @@ class Director {
   Size designSize = Size(640, 1136);
   ResolutionPolicy policy = ResolutionPolicy::FixedHeight;
   float viewScale = 1;
+  PixelRect viewport{0, 0, 640, 1136};
   float frameInterval = 1.0f / 60.0f;
   bool displayStats = false;
   bool animating = true;

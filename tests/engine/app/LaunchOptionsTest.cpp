@@ -17,7 +17,8 @@ TEST(LaunchOptions, ParsesEveryOption) {
   ASSERT_TRUE(LaunchOptions::parse(
       {"--headless", "--window", "720x1280", "--data-dir", "/tmp/d", "--frames", "120", "--seed",
        "18446744073709551615", "--input", script, "--screenshot", "119:out.png",
-       "--screenshot=5:a:b.png", "--first-scene", "stage", "--server=http://127.0.0.1:9"},
+       "--screenshot=5:a:b.png", "--first-scene", "stage", "--server=http://127.0.0.1:9",
+       "--stats"},
       options, error))
       << error;
   EXPECT_TRUE(options.headless);
@@ -35,6 +36,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
   EXPECT_EQ(options.screenshots[1].file, "a:b.png");
   EXPECT_EQ(options.firstScene, "stage");
   EXPECT_EQ(options.serverUrl, "http://127.0.0.1:9");
+  EXPECT_TRUE(options.stats);
 
   LaunchOptions defaults;
   ASSERT_TRUE(LaunchOptions::parse({}, defaults, error));
@@ -42,6 +44,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
   EXPECT_FALSE(defaults.hasWindowSize());
   EXPECT_FALSE(defaults.hasFrameLimit());
   EXPECT_FALSE(defaults.hasSeed);
+  EXPECT_FALSE(defaults.stats);
   EXPECT_TRUE(defaults.firstScene.empty());
 }
 
@@ -70,6 +73,7 @@ TEST(LaunchOptions, RejectsUnknownOptionsAndBadValuesWithClearMessages) {
       {{"--data-dir", ""}, "--data-dir"},
       {{"--input", "/nonexistent/script.txt"}, "cannot read"},
       {{"--headless=yes"}, "takes no value"},
+      {{"--stats=1"}, "takes no value"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
