@@ -4,8 +4,11 @@
 // step (simulation) and the drawing of its scene graph are measured apart. A picture that cannot
 // be found fails the run: an empty frame would draw fast and prove nothing.
 //
-// The reference case draws the same number of blended 32 x 32 sprites with SDL's own software
-// renderer into a frame of the same size; the closing table prints our drawing time against it.
+// The frame is also drawn at the sizes a desktop gives (the window shrunk to fit 1920 x 1080, and
+// that desktop's full screen with bands) and, under a display (Xvfb will do), into a real window
+// without a GPU and shown. The reference case draws the same number of blended 32 x 32 sprites
+// with SDL's own software renderer into a frame of the same size; the closing table prints our
+// drawing time against it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -72,11 +75,18 @@ class BenchEnemy : public StageObject {
   bool addDamage(int) override { return false; }
 };
 
-// A stage over a scratch save, drawn into a headless frame of the given size (the design
-// resolution chosen for it as at launch), with a fixed number of bullets kept on screen.
+// Where a frame goes: an offscreen frame, or a real window (shown after each frame), which the
+// frame loop pumps events for.
+enum class Target { Offscreen, Window };
+
+// A stage over a scratch save, drawn into a frame of the given size (the design resolution
+// chosen for it as at launch, then kept if the frame is resized), with a fixed number of bullets
+// kept on screen.
 class BusyStage {
  public:
-  BusyStage(int enemyBullets, int frameWidth, int frameHeight) : target(enemyBullets) {
+  BusyStage(int enemyBullets, int frameWidth, int frameHeight, Target where = Target::Offscreen,
+            eng::Size resizedTo = eng::Size())
+      : target(enemyBullets), window(where == Target::Window) {
     std::string pattern = (std::filesystem::temp_directory_path() / "hvbench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) dataDir = pattern;
     eng::LogCapture log(false);
@@ -87,13 +97,18 @@ class BusyStage {
     eng::TextureCache::getInstance()->removeAllTextures();
     eng::Director* director = eng::Director::getInstance();
     director->reset();
-    director->setHeadless(true);
-    director->setHeadlessFrameSize(
-        eng::Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight)));
-    director->createWindow("bench");
+    const eng::Size frame(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    director->setHeadless(!window);
+    if (!window) director->setHeadlessFrameSize(frame);
+    director->createWindow("bench", frame);
+    if (window && director->isHeadless()) {
+      noWindow = true;
+      return;
+    }
     const GameApplication::DesignResolution design =
         GameApplication::chooseDesignResolution(director->getFrameSize());
     director->setDesignResolution(design.size.width, design.size.height, design.policy);
+    if (resizedTo.width > 0) director->setHeadlessFrameSize(resizedTo);
     ViewPoint::getInstance()->reload();
     GameData::getInstance()->init();  // the play window of this frame's design size
 
@@ -132,6 +147,8 @@ class BusyStage {
 
   // Empty when every picture was found; else the first complaint of the set-up.
   const std::string& getProblem() const { return problem; }
+  // A window was asked for and there is no display.
+  bool hasNoWindow() const { return noWindow; }
 
   // Still bullets live 1200 frames; the lists are renewed well before that, off the clock.
   bool dueForRenewal() { return ++frames % RENEW_EVERY == 0; }
@@ -166,17 +183,24 @@ class BusyStage {
 
   void step() { stage->update(FRAME); }
 
-  // Draws the whole scene into the Director's headless frame, as a window frame is drawn.
+  // Draws the whole scene as the Director draws a frame, and shows it in a window.
   void draw() {
     eng::Renderer* renderer = eng::Director::getInstance()->getRenderer();
     renderer->beginFrame(eng::Color4B::BLACK);
     holder->visit(renderer, eng::AffineTransform::IDENTITY, 255, eng::Color3B::WHITE);
     renderer->endFrame();
+    if (window) {
+      renderer->getBackend()->present();
+      SDL_PumpEvents();
+    }
   }
 
-  eng::SoftwareRenderBackend* getBackend() const {
-    return static_cast<eng::SoftwareRenderBackend*>(
-        eng::Director::getInstance()->getRenderer()->getBackend());
+  eng::RenderBackend* getBackend() const {
+    return eng::Director::getInstance()->getRenderer()->getBackend();
+  }
+  // The software rasterizer that draws the frame, offscreen.
+  eng::SoftwareRenderBackend* getRasterizer() const {
+    return static_cast<eng::SoftwareRenderBackend*>(getBackend());
   }
 
  private:
@@ -188,6 +212,8 @@ class BusyStage {
   }
 
   int target;
+  bool window = false;
+  bool noWindow = false;
   int frames = 0;
   std::string dataDir;
   std::string problem;
@@ -220,13 +246,39 @@ void BM_StageDrawing(benchmark::State& state) {
   BusyStage busy(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                  static_cast<int>(state.range(2)));
   if (refuse(state, busy)) return;
-  if (state.range(3) > 0) busy.getBackend()->setDrawingThreads(static_cast<int>(state.range(3)));
-  state.counters["threads"] = busy.getBackend()->getDrawingThreads();
+  if (state.range(3) > 0) busy.getRasterizer()->setDrawingThreads(static_cast<int>(state.range(3)));
+  state.counters["threads"] = busy.getRasterizer()->getDrawingThreads();
   for (auto _ : state) busy.draw();
 }
 
 // SDL's own software renderer blitting blended 32 x 32 sprites (the game's first bullet picture
 // at the game's scale) where the bullets of the stage frame stand.
+// Launched in a 578 x 1026 window (a 1920 x 1080 desktop's fit), then full screen on that
+// desktop: the design drawn at 1080 / 1136 between bands.
+void BM_StageDrawingFullScreen(benchmark::State& state) {
+  BusyStage busy(static_cast<int>(state.range(0)), 578, 1026, Target::Offscreen,
+                 eng::Size(1920, 1080));
+  if (refuse(state, busy)) return;
+  for (auto _ : state) busy.draw();
+}
+
+// A real window without a GPU (run it under a display such as Xvfb): drawing and showing a
+// frame. Args: enemy bullets, window width, window height (shrunk to fit the display).
+void BM_StageWindow(benchmark::State& state) {
+  BusyStage busy(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 static_cast<int>(state.range(2)), Target::Window);
+  if (busy.hasNoWindow()) {
+    state.SkipWithError("no display for a window");
+    return;
+  }
+  if (refuse(state, busy)) return;
+  const eng::Size frame = eng::Director::getInstance()->getFrameSize();
+  state.SetLabel(std::string(busy.getBackend()->getName()) + " " +
+                 std::to_string(static_cast<int>(frame.width)) + "x" +
+                 std::to_string(static_cast<int>(frame.height)));
+  for (auto _ : state) busy.draw();
+}
+
 void BM_SdlReference(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   eng::LogCapture log(false);
@@ -314,7 +366,17 @@ BENCHMARK(BM_StageDrawing)
     // The window shrunk to fit a 1920 x 1080 desktop.
     ->Args({5000, 578, 1026, 0})
     ->Args({5000, 578, 1026, 1})
-    ->Args({100, 578, 1026, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StageDrawingFullScreen)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StageWindow)
+    ->Args({100, 640, 1136})
+    ->Args({5000, 640, 1136})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

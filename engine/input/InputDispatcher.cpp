@@ -404,8 +404,10 @@ void InputDispatcher::setTextFocus(TextInputTarget* box) {
     // The input method opens its candidate list beside the box.
     Director* director = Director::getInstance();
     Size size = box->getContentSize();
-    Vec2 topLeft = director->convertDesignToFramePixel(box->convertToWorldSpace(Vec2(0, size.height)));
-    Vec2 bottomRight = director->convertDesignToFramePixel(box->convertToWorldSpace(Vec2(size.width, 0)));
+    Vec2 topLeft =
+        director->convertDesignToFramePixel(box->convertToWorldSpace(Vec2(0, size.height)));
+    Vec2 bottomRight =
+        director->convertDesignToFramePixel(box->convertToWorldSpace(Vec2(size.width, 0)));
     SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
                   static_cast<int>(bottomRight.x - topLeft.x),
                   static_cast<int>(bottomRight.y - topLeft.y)};

@@ -54,8 +54,8 @@ void SoftwareWindowRenderBackend::resize() {
   if (w <= 0 || h <= 0 || (w == current->w && h == current->h)) return;
   std::unique_ptr<SoftwareRenderBackend> resized = SoftwareRenderBackend::create(w, h);
   if (!resized) {
-    logAt(LogLevel::Warning, "engine", "no frame of %d x %d for the window; keeping %d x %d", w,
-          h, current->w, current->h);
+    logAt(LogLevel::Warning, "engine", "no frame of %d x %d for the window; keeping %d x %d", w, h,
+          current->w, current->h);
     return;
   }
   SDL_SetSurfaceBlendMode(resized->getSurface(), SDL_BLENDMODE_NONE);
@@ -64,7 +64,7 @@ void SoftwareWindowRenderBackend::resize() {
 }
 
 bool SoftwareWindowRenderBackend::toggleFullscreen() {
-  return WindowRenderBackend::toggleFullscreen(window);
+  return WindowRenderBackend::toggleFullscreen(window, windowedSize);
 }
 
 }  // namespace eng

@@ -37,6 +37,7 @@ class SoftwareWindowRenderBackend : public RenderBackend {
  private:
   SoftwareWindowRenderBackend() = default;
   SDL_Window* window = nullptr;
+  Size windowedSize;
   std::unique_ptr<SoftwareRenderBackend> frame;
 };
 

@@ -104,16 +104,24 @@ void WindowRenderBackend::setTitle(const std::string& title) {
 }
 
 bool WindowRenderBackend::toggleFullscreen() {
-  return toggleFullscreen(window);
+  return toggleFullscreen(window, windowedSize);
 }
 
-bool WindowRenderBackend::toggleFullscreen(SDL_Window* window) {
+bool WindowRenderBackend::toggleFullscreen(SDL_Window* window, Size& windowed) {
   if (!window) return false;
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    windowed = Size(static_cast<float>(w), static_cast<float>(h));
+  }
   if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     logAt(LogLevel::Warning, "engine", "full screen not switched: %s", SDL_GetError());
     return false;
   }
+  // Not every video driver gives the window its old size back by itself.
+  if (full && windowed.width >= 1 && windowed.height >= 1)
+    SDL_SetWindowSize(window, static_cast<int>(windowed.width), static_cast<int>(windowed.height));
   logf("engine", full ? "window mode" : "full screen");
   return true;
 }

@@ -29,13 +29,14 @@ class WindowRenderBackend : public SdlRenderBackend {
   Color4B readPixel(int x, int y) override;
   void setTitle(const std::string& title) override;
   bool toggleFullscreen() override;
-  // Switches the window between full screen at the desktop's size and a window (both window
-  // backends).
-  static bool toggleFullscreen(SDL_Window* window);
+  // Switches the window between full screen at the desktop's size and a window of the size it
+  // had before, kept in `windowed` (both window backends).
+  static bool toggleFullscreen(SDL_Window* window, Size& windowed);
 
  private:
   WindowRenderBackend() = default;
   SDL_Window* window = nullptr;
+  Size windowedSize;
 };
 
 }  // namespace eng

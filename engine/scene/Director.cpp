@@ -5,15 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/ActionManager.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Scheduler.h"
 #include "engine/render/SoftwareRenderBackend.h"
 #include "engine/render/WindowRenderBackend.h"
-
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Scheduler.h"
 
 namespace eng {
 
@@ -24,8 +23,7 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : actionManager(std::make_unique<ActionManager>()),
-      scheduler(std::make_unique<Scheduler>()) {}
+    : actionManager(std::make_unique<ActionManager>()), scheduler(std::make_unique<Scheduler>()) {}
 
 Director::~Director() = default;
 
@@ -59,6 +57,7 @@ void Director::setHeadlessFrameSize(const Size& size) {
   frameSize = size;
   renderer.reset();
   updateViewTransform();
+  if (viewCreated) ensureRenderer();  // an open view keeps a frame to draw into
 }
 
 Renderer* Director::ensureRenderer() {
@@ -233,9 +232,9 @@ bool Director::pollEvents() {
       case SDL_KEYDOWN: {
         // F11 and Alt+Enter belong to the window, not to the game.
         const SDL_Keysym& key = event.key.keysym;
-        const bool toggle = key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN ||
-                                                     key.sym == SDLK_KP_ENTER) &&
-                                                    (key.mod & KMOD_ALT) != 0);
+        const bool toggle =
+            key.sym == SDLK_F11 ||
+            ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0);
         if (toggle) {
           if (!event.key.repeat) toggleFullscreen();
           continue;

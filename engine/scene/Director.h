@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/ContextAttributes.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
+#include "engine/render/ContextAttributes.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/scene/ResolutionPolicy.h"
 #include "engine/scene/Scene.h"
 

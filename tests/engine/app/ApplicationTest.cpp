@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
-#include "engine/app/Application.h"
-#include "engine/scene/Director.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -107,6 +107,65 @@ TEST_F(ApplicationTest, WindowFallsBackToSoftwareDrawing) {
   box->setColor(eng::Color3B(0, 0, 255));
   director->stepFrame();  // a window draws every frame
   EXPECT_EQ(director->getRenderer()->getBackend()->readPixel(32, 32), eng::Color4B(0, 0, 255, 255));
+}
+
+}  // namespace
+
+namespace {
+
+void pressKey(SDL_Keycode key, Uint16 mod) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
+  SDL_PushEvent(&event);
+  event.type = SDL_KEYUP;
+  SDL_PushEvent(&event);
+}
+
+// F11 and Alt+Enter switch the window to full screen and back; the frame follows the window's
+// size with the design area scaled between bands, and the keys stay the window's.
+TEST_F(ApplicationTest, FullScreenKeysResizeTheFrameAroundTheSameDesign) {
+  Director* director = Director::getInstance();
+  director->setHeadless(false);
+  ASSERT_TRUE(director->createWindow("Halvoreen", eng::Size(64, 114)));
+  if (director->isHeadless()) GTEST_SKIP() << "no video driver here";
+  director->setDesignResolution(64, 114, eng::ResolutionPolicy::FixedHeight);
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  int keysSeen = 0;
+  const int handler = director->addEventHandler([&](const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN) ++keysSeen;
+  });
+  struct Step {
+    SDL_Keycode key;
+    Uint16 mod;
+    eng::Size frame;
+  } steps[] = {
+      {SDLK_F11, KMOD_NONE,
+       eng::Size(static_cast<float>(desktop.w), static_cast<float>(desktop.h))},
+      {SDLK_F11, KMOD_NONE, eng::Size(64, 114)},
+      {SDLK_RETURN, KMOD_LALT,
+       eng::Size(static_cast<float>(desktop.w), static_cast<float>(desktop.h))},
+      {SDLK_RETURN, KMOD_RALT, eng::Size(64, 114)},
+  };
+  for (const Step& step : steps) {
+    pressKey(step.key, step.mod);
+    director->pollEvents();
+    director->pollEvents();  // the window's own size event
+    EXPECT_EQ(director->getFrameSize(), step.frame);
+    EXPECT_EQ(director->getWinSize(), eng::Size(64, 114));
+    const eng::PixelRect v = director->getViewport();
+    EXPECT_EQ(v.h, static_cast<int>(step.frame.height));
+    EXPECT_EQ(v.x, (static_cast<int>(step.frame.width) - v.w) / 2);
+    EXPECT_EQ(director->getRenderer()->getBackend()->getPixelSize(), step.frame);
+  }
+  EXPECT_EQ(keysSeen, 0);
+  pressKey(SDLK_RETURN, KMOD_NONE);  // Enter alone is the game's
+  director->pollEvents();
+  EXPECT_EQ(keysSeen, 1);
+  EXPECT_EQ(director->getFrameSize(), eng::Size(64, 114));
+  director->removeEventHandler(handler);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
-#include "engine/input/InputScript.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/input/InputScript.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -14,12 +14,12 @@ TEST(LaunchOptions, ParsesEveryOption) {
   std::string script = dir.write("input.txt", "10 down 1 100 200\n12 up 1 100.5 200\n");
   LaunchOptions options;
   std::string error;
-  ASSERT_TRUE(LaunchOptions::parse(
-      {"--headless", "--window", "720x1280", "--data-dir", "/tmp/d", "--frames", "120", "--seed",
-       "18446744073709551615", "--input", script, "--screenshot", "119:out.png",
-       "--screenshot=5:a:b.png", "--first-scene", "stage", "--server=http://127.0.0.1:9",
-       "--stats"},
-      options, error))
+  ASSERT_TRUE(
+      LaunchOptions::parse({"--headless", "--window", "720x1280", "--data-dir", "/tmp/d",
+                            "--frames", "120", "--seed", "18446744073709551615", "--input", script,
+                            "--screenshot", "119:out.png", "--screenshot=5:a:b.png",
+                            "--first-scene", "stage", "--server=http://127.0.0.1:9", "--stats"},
+                           options, error))
       << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.windowWidth, 720);

@@ -26,7 +26,9 @@ class FrameResize : public hvtest::EngineTest {
     scene = runScene();
   }
   static Director* director() { return Director::getInstance(); }
-  static Color4B at(int x, int y) { return director()->getRenderer()->getBackend()->readPixel(x, y); }
+  static Color4B at(int x, int y) {
+    return director()->getRenderer()->getBackend()->readPixel(x, y);
+  }
 
   hvtest::TempDir dir;
   eng::Scene* scene = nullptr;
