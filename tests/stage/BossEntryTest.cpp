@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/MenuItemToggle.h"
-#include "engine/ProgressBar.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"

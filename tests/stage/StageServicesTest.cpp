@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/MenuItemToggle.h"
-#include "engine/ProgressBar.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "foundation/GameData.h"
 #include "stage/GameOverLayer.h"
 #include "stage/PauseLayer.h"
