@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
+#include "engine/scene/Director.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/SelectFixture.h"
 #include "menus/SelectMainCharacterLayer.h"

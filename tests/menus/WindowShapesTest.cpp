@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/FlipButton.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "RankingUiFixture.h"
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/MenuScene.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
+#include "engine/scene/Director.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "stage/ResultLayer.h"

@@ -9,10 +9,10 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/Label.h"
-#include "engine/Node.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 
 namespace probe {

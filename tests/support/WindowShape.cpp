@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Director.h"
+#include "engine/scene/Director.h"
 #include "foundation/GameApplication.h"
 #include "foundation/ViewPoint.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 
 // Other window shapes for the scene tests, and reading back what was drawn on them.
 namespace shape {
