@@ -79,7 +79,9 @@ TEST_F(DialogLayerTest, LinesStackInsideTheWindowWithoutOverlapping) {
       EXPECT_LE(box.getMaxX(), window.getMaxX()) << i;
       EXPECT_GE(box.getMinY(), window.getMinY()) << i;
       EXPECT_LE(box.getMaxY(), window.getMaxY()) << i;
-      if (i > 0) EXPECT_LE(box.getMaxY(), worldBox(labels[i - 1]).getMinY()) << i;
+      if (i > 0) {
+        EXPECT_LE(box.getMaxY(), worldBox(labels[i - 1]).getMinY()) << i;
+      }
     }
     // The block is centred on the window; one line stands at the centre.
     const float top = worldBox(labels.front()).getMaxY();
