@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/ProgressBar.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ProgressBar.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"

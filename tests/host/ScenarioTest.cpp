@@ -16,10 +16,10 @@
 #include <sstream>
 #include <vector>
 
-#include "../engine/LocalHttpServer.h"
-#include "../engine/TempDir.h"
 #include "../support/LocalRankingServer.h"
-#include "engine/SettingsStore.h"
+#include "engine/platform/SettingsStore.h"
+#include "support/LocalHttpServer.h"
+#include "support/TempDir.h"
 
 #ifdef HV_LAUNCHER
 

@@ -4,10 +4,10 @@
 #include <climits>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/ProgressBar.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ProgressBar.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/GameOverLayer.h"
