@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -394,6 +395,67 @@ TEST_F(Scenario, DamagedSaveNumbersPlayAsTheNearestLegalValue) {
       EXPECT_EQ(damaged.stored.at(c.key), legal.stored.at(c.key));
     }
   }
+}
+
+// Another program (a second copy, a backup tool) holds the save file's write lock for three seconds
+// from before the launch, while the game plays a stage to its result and quits: nothing the game
+// wrote is lost, and it plays as it does with the file free.
+TEST_F(Scenario, StagePlayedWhileTheSaveIsLockedKeepsEveryWrite) {
+  Finger finger;
+  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
+  finger.steer(500, 1700, kSteerY);
+  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
+  const std::string input = finger.save(dir);
+  struct Run {
+    std::string result;
+    std::map<std::string, std::string> stored;
+    Outcome outcome;
+  };
+  auto play = [&](const std::string& name, int lockMs) {
+    Run run;
+    const std::string folder = dir.file(name);
+    dir.write(name + "/device-id", "0b3e1c2a-1111-4222-8333-444455556666\n");
+    const std::string path = folder + "/settings.sqlite3";
+    { eng::SettingsStore create(path); }
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    pid_t holder = -1;
+    if (lockMs > 0) {
+      holder = ::fork();
+      if (holder == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        const char locked =
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (::write(ready[1], &locked, 1) != 1) ::_exit(1);
+        ::usleep(static_cast<useconds_t>(lockMs) * 1000);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ::_exit(0);
+      }
+      char locked = 0;
+      EXPECT_EQ(::read(ready[0], &locked, 1), 1);
+      EXPECT_TRUE(locked) << "the holder could not lock the file";
+    }
+    ::close(ready[0]);
+    ::close(ready[1]);
+    run.result = folder + "/result.png";
+    run.outcome = launch(folder, "--first-scene stage --server http://127.0.0.1:9 --seed 7 " +
+                                     std::string("--frames 4000 --input '") + input +
+                                     "' --screenshot 3900:'" + run.result + "'");
+    if (holder > 0) ::waitpid(holder, nullptr, 0);
+    run.stored = storedSettings(folder);
+    return run;
+  };
+  const Run free = play("free", 0);
+  const Run locked = play("locked", 3000);
+  ASSERT_EQ(locked.outcome.exitCode, 0) << locked.outcome.log;
+  EXPECT_TRUE(
+      inOrder(locked.outcome.log, {"database is locked", "game over", "writes saved after"}));
+  EXPECT_EQ(locked.outcome.log.find("could not be saved"), std::string::npos);
+  EXPECT_NE(free.stored.count("stage0_highScore_easy"), 0u) << "the run wrote no result";
+  EXPECT_EQ(locked.stored, free.stored);
+  EXPECT_EQ(differingPixels(locked.result, free.result, SDL_Rect{}, false), 0);
 }
 
 // Damaged or missing things around the game: it says so and carries on, or refuses cleanly.
