@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -80,21 +81,25 @@ TEST_F(StageServices, GaugePointsStayBetweenEmptyAndFull) {
   };
   struct Gauge {
     const char* name;
-    void (StageScene::*add)(int);
-    int (StageScene::*points)() const;
-    eng::ProgressBar* (StageScene::*bar)() const;
+    std::function<void(StageScene*, int)> add;
+    std::function<int(StageScene*)> points;
+    std::function<eng::ProgressBar*(StageScene*)> bar;
   };
   const Gauge gauges[] = {
-      {"skill", &StageScene::addSkillPoint, &StageScene::getSkillPoint, &StageScene::getSkillBar},
-      {"heart", &StageScene::addHeartPoint, &StageScene::getHeartPoint, &StageScene::getHeartBar},
+      {"skill", [](StageScene* s, int n) { s->addSkillPoint(n); },
+       [](StageScene* s) { return s->getSkillPoint(); },
+       [](StageScene* s) { return s->getSkillBar(); }},
+      {"heart", [](StageScene* s, int n) { s->addHeartPoint(n); },
+       [](StageScene* s) { return s->getHeartPoint(); },
+       [](StageScene* s) { return s->getHeartBar(); }},
   };
   for (const Gauge& gauge : gauges) {
     for (const Case& c : cases) {
       ASSERT_NE(openStage(), nullptr);
-      for (int n : c.added) (stage->*gauge.add)(n);
-      const int points = (stage->*gauge.points)();
-      EXPECT_EQ(points, c.points) << gauge.name << " after " << ::testing::PrintToString(c.added);
-      EXPECT_FLOAT_EQ((stage->*gauge.bar)()->getPercentage(), c.points / 100.0f) << gauge.name;
+      for (int n : c.added) gauge.add(stage, n);
+      EXPECT_EQ(gauge.points(stage), c.points)
+          << gauge.name << " after " << ::testing::PrintToString(c.added);
+      EXPECT_FLOAT_EQ(gauge.bar(stage)->getPercentage(), c.points / 100.0f) << gauge.name;
     }
   }
 }
