@@ -65,9 +65,9 @@ TEST_F(SelectPickersTest, TheDifficultyPickerOffersTheStagesUnlockedCardsInItsLa
     }
     if (c.cards == 5) {
       EXPECT_EQ(picker->getCard(Util::DIFFICULT_HELL)->getPosition(),
-                centre + eng::Vec2(-w.width / 2 - 20, -2 * w.height / 3));
+                centre + eng::Vec2(-w.width / 2 - 20, -w.height - 20));
       EXPECT_EQ(picker->getCard(Util::DIFFICULT_GOD)->getPosition(),
-                centre + eng::Vec2(w.width / 2 + 20, -2 * w.height / 3));
+                centre + eng::Vec2(w.width / 2 + 20, -w.height - 20));
     }
   }
 }
@@ -123,7 +123,7 @@ TEST_F(SelectPickersTest, AStoredDifficultyTheStageDoesNotOfferMarksNoCard) {
   }
 }
 
-TEST_F(SelectPickersTest, TheBackKeyClosesOnlyThePickerAndKeepsTheChoiceWithoutARefresh) {
+TEST_F(SelectPickersTest, TheBackKeyClosesOnlyThePickerAndThePageShowsTheStoredChoice) {
   SelectLayer* page = openSelect({});
   tap(button(page, 1));
   auto* picker = dynamic_cast<SelectDifficultLayer*>(page->getOpenPicker());
@@ -137,7 +137,7 @@ TEST_F(SelectPickersTest, TheBackKeyClosesOnlyThePickerAndKeepsTheChoiceWithoutA
   EXPECT_EQ(find<SelectDifficultLayer>(page), nullptr);
   EXPECT_EQ(menu()->getCurrentLayer(), LAYER_SELECT);
   EXPECT_EQ(data()->getDifficult(), Util::DIFFICULT_HARD);
-  EXPECT_EQ(pictureOf(page->getDifficultButton()), "common_btn_easy.png");
+  EXPECT_EQ(pictureOf(page->getDifficultButton()), "common_btn_hard.png");
 }
 
 TEST_F(SelectPickersTest, TheMainPickerOffersTheUnlockedCharactersInRowsOrTwoRows) {
@@ -242,12 +242,12 @@ TEST_F(SelectPickersTest, TappingASupportIconStoresItForTheMainCharacter) {
   EXPECT_EQ(data()->getSupport(Util::PLAYER_NAR), Util::PLAYER_LUC);
   EXPECT_EQ(pictureOf(picker->getBigPicture()), "select_big_750.png");
   EXPECT_EQ(picker->getFriendshipNumber()->getNum(), data()->getSupPercent());
-  // Closed by the back key: the choice stays, the page's window keeps its picture.
+  // Closed by the back key: the choice stays, and the page's window shows it.
   backKey();
   stepFrames(1);
   EXPECT_EQ(find<SelectSupportCharacterLayer>(page), nullptr);
   EXPECT_EQ(data()->getSupport(), Util::PLAYER_LUC);
-  EXPECT_EQ(pictureOf(page->getSupportWindow()), "select_small_701.png");
+  EXPECT_EQ(pictureOf(page->getSupportWindow()), "select_small_750.png");
 }
 
 TEST_F(SelectPickersTest, PickerRowsHideTheSecondRowForAnEmptySlot) {
