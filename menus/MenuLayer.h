@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 #include "foundation/widgets/TapSprite.h"
 
 namespace eng {

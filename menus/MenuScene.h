@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/Geometry.h"
-#include "engine/RefVector.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/RefVector.h"
 #include "foundation/BaseScene.h"
 
 namespace eng {

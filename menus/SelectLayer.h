@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/RefVector.h"
-#include "engine/WeakRef.h"
+#include "engine/core/RefVector.h"
+#include "engine/core/WeakRef.h"
 #include "foundation/Util.h"
 #include "menus/MenuLayer.h"
 

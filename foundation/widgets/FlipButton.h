@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "foundation/widgets/FlipState.h"
 
 namespace eng {
