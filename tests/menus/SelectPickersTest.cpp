@@ -11,6 +11,7 @@
 #include "menus/SelectFixture.h"
 #include "menus/SelectMainCharacterLayer.h"
 #include "menus/SelectSupportCharacterLayer.h"
+#include "support/CardLayout.h"
 
 namespace {
 
@@ -68,6 +69,37 @@ TEST_F(SelectPickersTest, TheDifficultyPickerOffersTheStagesUnlockedCardsInItsLa
                 centre + eng::Vec2(-w.width / 2 - 20, -w.height - 20));
       EXPECT_EQ(picker->getCard(Util::DIFFICULT_GOD)->getPosition(),
                 centre + eng::Vec2(w.width / 2 + 20, -w.height - 20));
+    }
+  }
+}
+
+TEST_F(SelectPickersTest, ATapAnywhereOnACardChoosesThatCardAndNoCardCoversAnother) {
+  for (Util::DIFFICULT_UNLOCK unlock :
+       {Util::DIFFICULT_UNLOCK_HARD, Util::DIFFICULT_UNLOCK_HELL, Util::DIFFICULT_UNLOCK_GOD}) {
+    SCOPED_TRACE(unlock);
+    data()->setStageDifficultUnlock(Util::STAGE_0, unlock);
+    SelectLayer* page = openSelect({});
+    tap(button(page, 1));
+    auto* picker = dynamic_cast<SelectDifficultLayer*>(page->getOpenPicker());
+    ASSERT_NE(picker, nullptr);
+    const size_t count = picker->getCardCount();
+    for (size_t a = 0; a < count; ++a) {
+      for (size_t b = a + 1; b < count; ++b) {
+        EXPECT_EQ(
+            sharedArea(picker->getCard(Util::DIFFICULT(a)), picker->getCard(Util::DIFFICULT(b))), 0)
+            << a << " and " << b;
+      }
+    }
+    for (size_t d = 0; d < count; ++d) {
+      for (eng::Vec2 point : pointsOn(picker->getCard(Util::DIFFICULT(d)))) {
+        tapAt(point);
+        EXPECT_EQ(data()->getDifficult(), Util::DIFFICULT(d)) << point.x << ", " << point.y;
+      }
+    }
+    // Normal and hell touch along the centre line: the card drawn on top takes it.
+    if (unlock == Util::DIFFICULT_UNLOCK_HELL) {
+      tapAt(ViewPoint::center(0, 0));
+      EXPECT_EQ(data()->getDifficult(), Util::DIFFICULT_HELL);
     }
   }
 }
