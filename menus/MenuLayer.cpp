@@ -35,7 +35,5 @@ TapSprite::Callback MenuLayer::whileTakingInput(std::function<void()> action) {
 }
 
 void MenuLayer::_setCascadeOpacityEnabled(eng::Node* node, bool on) {
-  if (node == nullptr) return;
-  node->setCascadeOpacityEnabled(on);
-  for (eng::Node* child : node->getChildren()) _setCascadeOpacityEnabled(child, on);
+  ModalLayer::_setCascadeOpacityEnabled(node, on);
 }

@@ -48,13 +48,6 @@ eng::InputDispatcher* input() {
   return eng::InputDispatcher::getInstance();
 }
 
-bool shownOnScreen(const eng::Node* node) {
-  for (; node != nullptr; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
-
 // A menu page behind the one in front: covered by it, nothing on it can be seen.
 bool isHiddenPage(eng::Node* node) {
   auto* page = dynamic_cast<MenuLayer*>(node);
