@@ -234,6 +234,8 @@ TEST_F(SelectTouchesTest, TwoFingersOnTheStartCardKeepTheOpeningStory) {
   EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"decide_big.mp3"});
   stepFrames(2);
   EXPECT_NE(runningLayer<AdvScene>(), nullptr);
+  EXPECT_FALSE(eng::SettingsStore::getInstance()->getBool("s7900.txt_advShow", true));
+  // The stage is built only once the story has been told.
   EXPECT_EQ(data()->getTotalPlay(), plays);
 }
 
