@@ -73,6 +73,12 @@ WidthVariableNumber* addNumber(eng::Node* parent, int value, const char* strip, 
   return number;
 }
 
+// Where the frame's bottom-left corner lies on the screen; nodes placed through an anchor carry
+// it in their positions.
+eng::Vec2 frameOffset() {
+  return ViewPoint::bottomLeft(0, 0);
+}
+
 void setNumber(WidthVariableNumber* number, int value) {
   if (number != nullptr) number->setNum(value);
 }
@@ -167,7 +173,9 @@ void SelectLayer::createUI() {
       });
   if (difficultButton != nullptr) difficultButton->setPosition(ViewPoint::topRight(-100, -310));
 
-  const eng::Vec2 t = positionOf(strip);
+  // The captions and windows hang below the strip through the bottom anchors, which add the
+  // frame's offset again: work from the strip's place within the frame.
+  const eng::Vec2 t = positionOf(strip) - frameOffset();
   const eng::Size th = sizeOf(strip);
   mainLabel = eng::Sprite::create("select_lbl_main.png");
   if (mainLabel != nullptr) {
@@ -205,7 +213,7 @@ void SelectLayer::addMainWindow() {
     openPickerLayer(SelectMainCharacterLayer::create([this] { updateMainWindow(); }));
   });
   if (mainWindow == nullptr) return;
-  const eng::Vec2 m = positionOf(mainLabel);
+  const eng::Vec2 m = positionOf(mainLabel) - frameOffset();
   const eng::Size mh = sizeOf(mainLabel);
   const eng::Size w = mainWindow->getContentSize();
   mainWindow->setPosition(
@@ -230,7 +238,7 @@ void SelectLayer::addSupportWindow() {
     openPickerLayer(SelectSupportCharacterLayer::create([this] { updateSupportWindow(); }));
   });
   if (supportWindow == nullptr) return;
-  const eng::Vec2 u = positionOf(supportLabel);
+  const eng::Vec2 u = positionOf(supportLabel) - frameOffset();
   const eng::Size uh = sizeOf(supportLabel);
   const eng::Size w = supportWindow->getContentSize();
   supportWindow->setPosition(
