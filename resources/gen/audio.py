@@ -4,7 +4,9 @@ envelopes, mixed into 22.05 kHz mono and encoded to MP3 with lame.
 Tracks are short loops written as note strings so that they stay small and
 build fast; the loop length is a whole number of bars so the seam is clean."""
 import math
+import os
 import subprocess
+import tempfile
 from array import array
 
 RATE = 22050
@@ -91,13 +93,22 @@ class Mix:
         return array("h", (int(max(-1.0, min(1.0, v * gain)) * 32000) for v in self.buf)).tobytes()
 
 
-def encode(pcm, kbps=32):
+def encode(pcm, kbps=32, loop=False):
+    """MP3 bytes of 22.05 kHz mono PCM. A `loop` keeps lame's info header, which records the
+    encoder's delay and padding and so the exact sample count, for a player that loops without a
+    gap. lame writes that header only into a file it can seek back in, and only when the first
+    frame can hold it, which at this rate takes more than 32 kbit/s: loops are therefore encoded
+    at an average bit rate, whose header frame is a larger one."""
+    rate = ["--abr", str(kbps)] if loop else ["--cbr", "-b", str(kbps)]
     cmd = ["lame", "--quiet", "-r", "-s", "22.05", "--bitwidth", "16", "--signed", "--little-endian",
-           "-m", "m", "--cbr", "-b", str(kbps), "--noreplaygain", "-", "-"]
-    run = subprocess.run(cmd, input=pcm, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    if run.returncode != 0 or not run.stdout:
+           "-m", "m", *rate, "--noreplaygain", "-"]
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "out.mp3")
+        run = subprocess.run(cmd + [out], input=pcm, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        data = open(out, "rb").read() if run.returncode == 0 and os.path.exists(out) else b""
+    if not data:
         raise RuntimeError("lame failed: " + run.stderr.decode(errors="replace"))
-    return run.stdout
+    return data
 
 
 def _seq(mix, notes, step, kind, vol, start=0.0, gate=0.85, **kw):
@@ -110,7 +121,10 @@ def _seq(mix, notes, step, kind, vol, start=0.0, gate=0.85, **kw):
         while i + length < len(toks) and toks[i + length] == "-":
             length += 1
         if tok not in (".", "-"):
-            mix.tone(start + i * step, step * length * gate, freq(tok), kind, vol, **kw)
+            # The loop's last note sounds up to the loop point and rings on into the start, so
+            # the seam never falls into a rest of every voice at once.
+            held = 1.0 if i + length == len(toks) else gate
+            mix.tone(start + i * step, step * length * held, freq(tok), kind, vol, **kw)
         i += length
 
 
@@ -157,21 +171,21 @@ TRACKS = {
         lead="g4 . b4 d5 g5 . d5 b4 c5 . e5 g5 e5 . c5 . a4 . c5 e5 a5 . e5 c5 d5 . f#5 a5 d5 . . . "
              "g4 . b4 d5 g5 . a5 b5 c6 . b5 a5 g5 . e5 . f#5 . e5 d5 c5 . b4 a4 g4 . . . g4 . . .",
         bass="g2 . g3 . g2 . g3 . c3 . c4 . c3 . c4 . a2 . a3 . a2 . a3 . d3 . d4 . d3 . d4 . "
-             "g2 . g3 . g2 . g3 . c3 . c4 . c3 . c4 . d3 . d4 . d3 . d4 . g2 . g3 . g2 . g3 .",
+             "g2 . g3 . g2 . g3 . c3 . c4 . c3 . c4 . d3 . d4 . d3 . d4 . g2 . g3 . g2 . g3 -",
         drums="k.h.s.h.k.hks.h."),
     "m721_stage1": dict(
         bpm=126, lead_kind="tri",
         lead="e5 . b4 . e5 f#5 g5 . f#5 . e5 . d5 . b4 . c5 . g4 . c5 d5 e5 . d5 . c5 . b4 . . . "
              "a4 . c5 . e5 . a5 . g5 . e5 . c5 . e5 . f#5 . e5 . d#5 . b4 . e5 . . . . . . .",
         bass="e2 . e3 . b2 . e3 . e2 . e3 . b2 . e3 . c2 . c3 . g2 . c3 . g2 . g3 . b2 . d3 . "
-             "a2 . a3 . e3 . a3 . c3 . c4 . g3 . c4 . b2 . b3 . f#3 . b3 . e2 . e3 . b2 . e3 .",
+             "a2 . a3 . e3 . a3 . c3 . c4 . g3 . c4 . b2 . b3 . f#3 . b3 . e2 . e3 . b2 . e3 -",
         drums="k...s..hk.k.s..h"),
     "m722_stage2": dict(
         bpm=138, lead_kind="square",
         lead="d5 . f5 . a5 . g5 f5 e5 . c#5 . a4 . . . d5 . f5 . a5 . d6 . c6 . a5 . f5 . . . "
              "bb4 . d5 . f5 . e5 d5 c5 . e5 . g5 . . . a4 . c#5 . e5 . g5 . f5 . e5 . d5 . . .",
         bass="d2 d3 . d2 d3 . d2 . a2 a3 . a2 a3 . a2 . d2 d3 . d2 d3 . d2 . f2 f3 . f2 g2 . a2 . "
-             "bb2 bb3 . bb2 bb3 . bb2 . c3 c4 . c3 c4 . c3 . a2 a3 . a2 a3 . a2 . d2 d3 . d2 d3 . d2 .",
+             "bb2 bb3 . bb2 bb3 . bb2 . c3 c4 . c3 c4 . c3 . a2 a3 . a2 a3 . a2 . d2 d3 . d2 d3 . d2 -",
         drums="k.hsk.hsk.hsk.ss"),
     "m723_stage3": dict(
         bpm=144, lead_kind="saw",
@@ -183,16 +197,24 @@ TRACKS = {
 }
 
 
+def _timing(spec):
+    """(step, seconds of one pass of the notes, passes in one loop)."""
+    step = 60.0 / spec["bpm"] / 2  # eighth notes
+    steps = max(len(spec["lead"].split()), len(spec["bass"].split()))
+    seconds = steps * step
+    return step, seconds, max(1, int(14 // seconds))  # loops of at least ~14 s
+
+
+def loop_samples(name):
+    """The number of samples in one loop of the track: what a gapless decoder must give back."""
+    _, seconds, reps = _timing(TRACKS[name])
+    return Mix(seconds * reps).n
+
+
 def track(name):
     spec = TRACKS[name]
-    step = 60.0 / spec["bpm"] / 2  # eighth notes
-    lead = spec["lead"].split()
-    bass = spec["bass"].split()
-    steps = max(len(lead), len(bass))
-    seconds = steps * step
-    reps = max(1, int(14 // seconds))  # loops of at least ~14 s
-    total = seconds * reps
-    mix = Mix(total)
+    step, seconds, reps = _timing(spec)
+    mix = Mix(seconds * reps)
     for r in range(reps):
         t0 = r * seconds
         _seq(mix, spec["lead"], step, spec["lead_kind"], 0.16, start=t0, vib=1.0, release=0.06)
@@ -201,7 +223,7 @@ def track(name):
         bar = step * 16
         if spec["drums"].strip("."):
             _drums(mix, spec["drums"], step, int(round(seconds / bar)), bar, vol=0.18, start=t0)
-    return encode(mix.pcm(), kbps=32)
+    return encode(mix.pcm(), kbps=32, loop=True)
 
 
 def effect(name):
