@@ -1,9 +1,9 @@
 #include "menus/CharacterPickerLayer.h"
 
-#include "engine/LayerColor.h"
-#include "engine/Log.h"
-#include "engine/RefPtr.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/core/RefPtr.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "menus/AttackRows.h"
 #include "menus/TapButtonsLayer.h"
 

@@ -1,9 +1,9 @@
 #include "menus/SelectDifficultLayer.h"
 
-#include "engine/LayerColor.h"
-#include "engine/Log.h"
-#include "engine/RefPtr.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/core/RefPtr.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"

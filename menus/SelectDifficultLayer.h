@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
 #include "foundation/ModalLayer.h"
 #include "foundation/Util.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/RefVector.h"
-#include "engine/WeakRef.h"
+#include "engine/core/RefVector.h"
+#include "engine/core/WeakRef.h"
 #include "foundation/Util.h"
 #include "menus/MenuLayer.h"
 

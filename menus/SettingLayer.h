@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
 #include "menus/MenuLayer.h"
 
 class MenuScene;

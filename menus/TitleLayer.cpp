@@ -1,9 +1,9 @@
 #include "menus/TitleLayer.h"
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/AppPlatform.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/ViewPoint.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
 #include "foundation/ModalLayer.h"
 #include "foundation/Util.h"
 

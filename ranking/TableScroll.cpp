@@ -1,9 +1,9 @@
 #include "ranking/TableScroll.h"
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
-#include "engine/TableView.h"
-#include "engine/TableViewCell.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "ranking/FormText.h"
 

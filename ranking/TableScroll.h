@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/TableViewDataSource.h"
-#include "engine/TableViewDelegate.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/TableViewDelegate.h"
 #include "ranking/NetworkData.h"
 
 namespace eng {

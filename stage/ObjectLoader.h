@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 // Reads a stage's layout file once, orders its records along the map, converts their rows into
 // the map scroll values at which they fall due, and hands out at most one due record per call.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "foundation/ModalLayer.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "foundation/widgets/SwipeContent.h"
 
 // One live page of a carousel: its picture centred on the node, the node as large as the

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "foundation/widgets/SwipeContent.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "foundation/Util.h"
 
 // The cut-in shown when the player releases a skill: the character's picture slides in with two

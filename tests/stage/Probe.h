@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "stage/actors/StageObject.h"
 
 // A stage actor for tests: counts its steps, runs an optional action on each and asks to be

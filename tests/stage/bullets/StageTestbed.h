@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Sprite.h"
 #include "stage/StageScene.h"
 #include "stage/actors/Bullet.h"
 #include "stage/actors/PlayerBullet.h"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/MenuItem.h"
+
+// A menu item that cycles through several items (two for an on/off button). A tap first moves
+// to the next item, then calls back, so the callback sees the new selected index. Only the
+// selected item is a child; the toggle retains all of them.
+namespace eng {
+
+class MenuItemToggle : public MenuItem {
+ public:
+  static MenuItemToggle* create(Callback callback, const std::vector<MenuItem*>& items);
+  bool init(Callback callback, const std::vector<MenuItem*>& items);
+
+  void activate() override;
+  void selected() override;
+  void unselected() override;
+  void setEnabled(bool enabled) override;
+
+  void setSelectedIndex(int index);
+  int getSelectedIndex() const { return index_; }
+  MenuItem* getSelectedItem() const;
+  int getItemCount() const { return static_cast<int>(items_.size()); }
+
+ private:
+  RefVector<MenuItem> items_;
+  int index_ = -1;
+};
+
+}  // namespace eng
