@@ -93,13 +93,56 @@ class Mix:
         return array("h", (int(max(-1.0, min(1.0, v * gain)) * 32000) for v in self.buf)).tobytes()
 
 
+# Samples of a loop's own end and start encoded before and after it (see encode).
+LOOP_CONTEXT = 1152
+
+
+def _crc16(data):
+    crc = 0
+    for b in data:
+        crc ^= b
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+
+
+def _widen_trim(mp3, lead, tail):
+    """Adds `lead` and `tail` samples to the encoder delay and padding in lame's info header, so
+    that a decoder drops them too, and renews the header's checksum."""
+    tag = next((i for i in range(64) if mp3[i:i + 4] in (b"Xing", b"Info")), -1)
+    if tag < 0:
+        raise RuntimeError("lame wrote no info header")
+    flags = int.from_bytes(mp3[tag + 4:tag + 8], "big")
+    # The frame count, byte count, seek table and quality fields are each there when flagged.
+    ext = tag + 8 + 4 * (flags & 1) + 4 * (flags >> 1 & 1) + 100 * (flags >> 2 & 1)
+    ext += 4 * (flags >> 3 & 1)
+    if mp3[ext:ext + 4] != b"LAME":
+        raise RuntimeError("lame wrote no encoder delay")
+    at = ext + 21  # 12 bits of delay, 12 of padding
+    delay = (mp3[at] << 4 | mp3[at + 1] >> 4) + lead
+    padding = ((mp3[at + 1] & 15) << 8 | mp3[at + 2]) + tail
+    if delay > 4095 or padding > 4095:
+        raise RuntimeError("encoder delay or padding too long for the info header")
+    out = bytearray(mp3)
+    out[at:at + 3] = bytes((delay >> 4, (delay & 15) << 4 | padding >> 8, padding & 255))
+    out[ext + 34:ext + 36] = _crc16(out[:ext + 34]).to_bytes(2, "big")
+    return bytes(out)
+
+
 def encode(pcm, kbps=32, loop=False):
-    """MP3 bytes of 22.05 kHz mono PCM. A `loop` keeps lame's info header, which records the
-    encoder's delay and padding and so the exact sample count, for a player that loops without a
-    gap. lame writes that header only into a file it can seek back in, and only when the first
-    frame can hold it, which at this rate takes more than 32 kbit/s: loops are therefore encoded
-    at an average bit rate, whose header frame is a larger one."""
+    """MP3 bytes of 22.05 kHz mono PCM.
+
+    A `loop` plays without a gap. lame's info header records the encoder's delay and padding and
+    so the exact sample count, which a decoder trims. lame writes that header only into a file it
+    can seek back in, and only when the first frame can hold it, which at this rate takes more than
+    32 kbit/s: loops are therefore encoded at an average bit rate, whose header frame is a larger
+    one. An encoder that sees silence before a loop's start and after its end smears its coding
+    noise over those edges, a click at every loop point; so the loop is encoded with its own end
+    before it and its own start after it, and the header's delay and padding cover those too."""
     rate = ["--abr", str(kbps)] if loop else ["--cbr", "-b", str(kbps)]
+    if loop:
+        edge = LOOP_CONTEXT * 2  # bytes of 16-bit samples
+        pcm = pcm[-edge:] + pcm + pcm[:edge]
     cmd = ["lame", "--quiet", "-r", "-s", "22.05", "--bitwidth", "16", "--signed", "--little-endian",
            "-m", "m", *rate, "--noreplaygain", "-"]
     with tempfile.TemporaryDirectory() as tmp:
@@ -108,11 +151,15 @@ def encode(pcm, kbps=32, loop=False):
         data = open(out, "rb").read() if run.returncode == 0 and os.path.exists(out) else b""
     if not data:
         raise RuntimeError("lame failed: " + run.stderr.decode(errors="replace"))
-    return data
+    return _widen_trim(data, LOOP_CONTEXT, LOOP_CONTEXT) if loop else data
 
 
-def _seq(mix, notes, step, kind, vol, start=0.0, gate=0.85, **kw):
-    """Plays a space-separated note string: '-' holds the previous note, '.' rests."""
+def _seq(mix, notes, step, kind, vol, start=0.0, gate=0.85, until=None, **kw):
+    """Plays a space-separated note string: '-' holds the previous note, '.' rests.
+
+    With `until`, the end of a loop, the last note sounds on until its release ends right there:
+    the loop point falls neither into a rest of every voice at once (a gap) nor into a ringing
+    note (a track that starts with a step out of silence)."""
     toks = notes.split()
     i = 0
     while i < len(toks):
@@ -121,10 +168,11 @@ def _seq(mix, notes, step, kind, vol, start=0.0, gate=0.85, **kw):
         while i + length < len(toks) and toks[i + length] == "-":
             length += 1
         if tok not in (".", "-"):
-            # The loop's last note sounds up to the loop point and rings on into the start, so
-            # the seam never falls into a rest of every voice at once.
-            held = 1.0 if i + length == len(toks) else gate
-            mix.tone(start + i * step, step * length * held, freq(tok), kind, vol, **kw)
+            t = start + i * step
+            dur = step * length * gate
+            if until is not None and i + length == len(toks):
+                dur = until - t - kw.get("release", 0.05)
+            mix.tone(t, dur, freq(tok), kind, vol, **kw)
         i += length
 
 
@@ -217,9 +265,11 @@ def track(name):
     mix = Mix(seconds * reps)
     for r in range(reps):
         t0 = r * seconds
-        _seq(mix, spec["lead"], step, spec["lead_kind"], 0.16, start=t0, vib=1.0, release=0.06)
-        _seq(mix, spec["lead"], step, "tri", 0.05, start=t0 + step * 0.5, release=0.04)  # echo
-        _seq(mix, spec["bass"], step, "tri", 0.22, start=t0, gate=0.9, release=0.02)
+        end = t0 + seconds
+        lead, bass = spec["lead"], spec["bass"]
+        _seq(mix, lead, step, spec["lead_kind"], 0.16, start=t0, until=end, vib=1.0, release=0.06)
+        _seq(mix, lead, step, "tri", 0.05, start=t0 + step * 0.5, until=end, release=0.04)  # echo
+        _seq(mix, bass, step, "tri", 0.22, start=t0, gate=0.9, until=end, release=0.02)
         bar = step * 16
         if spec["drums"].strip("."):
             _drums(mix, spec["drums"], step, int(round(seconds / bar)), bar, vol=0.18, start=t0)
