@@ -73,28 +73,10 @@ class ScopedEnv {
   std::optional<std::string> saved;
 };
 
-// Plays the file as looping music and returns the first channel of the mixed output, `frames`
-// long; shorter when the device could not be opened or stopped writing.
-std::vector<int16_t> recordMusic(const std::string& file, long frames) {
-  hvtest::TempDir dir;
-  std::string target = dir.file("mix.raw");
-  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-  ScopedEnv output("SDL_DISKAUDIOFILE", target);
-  ScopedEnv pace("SDL_DISKAUDIODELAY", "0");  // as fast as the mixer goes, not in real time
-  const auto bytes = static_cast<std::uintmax_t>(frames + 8192) * kDeviceChannels * 2;
-  {
-    eng::SdlAudio audio;
-    if (!audio.isOpen()) return {};
-    audio.playBackgroundMusic(file, true);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    std::error_code ignored;
-    while (std::filesystem::file_size(target, ignored) < bytes &&
-           std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    audio.stopBackgroundMusic();
-  }
-  std::ifstream in(target, std::ios::binary);
+// Reads the first channel of the recording from frame `from` on, at most `frames` frames.
+std::vector<int16_t> readRecording(const std::string& path, long from, long frames) {
+  std::ifstream in(path, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(from) * kDeviceChannels * 2);
   std::vector<int16_t> left;
   int16_t frame[kDeviceChannels];
   while (static_cast<long>(left.size()) < frames &&
@@ -104,11 +86,38 @@ std::vector<int16_t> recordMusic(const std::string& file, long frames) {
   return left;
 }
 
-long firstSound(const std::vector<int16_t>& s) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != 0) return static_cast<long>(i);
+// Plays the file as looping music and returns the first channel of the mixed output from the
+// music's first sound on, `frames` long; shorter when nothing or too little was recorded.
+std::vector<int16_t> recordMusic(const std::string& file, long frames) {
+  hvtest::TempDir dir;
+  const std::string target = dir.file("mix.raw");
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv output("SDL_DISKAUDIOFILE", target);
+  ScopedEnv pace("SDL_DISKAUDIODELAY", "0");  // as fast as the mixer goes, not in real time
+  // Until the track is loaded the device writes silence, as much of it as it likes at this pace.
+  std::optional<long> start;
+  long scanned = 0;
+  {
+    eng::SdlAudio audio;
+    if (!audio.isOpen()) return {};
+    audio.playBackgroundMusic(file, true);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::error_code ignored;
+      const auto written =
+          static_cast<long>(std::filesystem::file_size(target, ignored) / (kDeviceChannels * 2));
+      if (!start && written > scanned) {
+        std::vector<int16_t> seen = readRecording(target, scanned, written - scanned);
+        auto sound = std::find_if(seen.begin(), seen.end(), [](int16_t v) { return v != 0; });
+        if (sound != seen.end()) start = scanned + (sound - seen.begin());
+        scanned += static_cast<long>(seen.size());
+      }
+      if (start && written >= *start + frames) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    audio.stopBackgroundMusic();
   }
-  return static_cast<long>(s.size());
+  return start ? readRecording(target, *start, frames) : std::vector<int16_t>{};
 }
 
 // The shift within `nominal` ± `range` after which the recording best repeats itself.
@@ -185,18 +194,17 @@ TEST_F(MusicLoop, EveryTrackLoopsAfterItsLengthWithoutGapOrClick) {
     ASSERT_NE(found, loopLengths.end()) << "the generator does not know the track";
     const long loop = found->second * kDeviceRate / kTrackRate;  // in device samples
 
-    // Two loop points and a margin for the moment the music starts.
-    std::vector<int16_t> s = recordMusic(file, 2 * loop + kDeviceRate);
-    ASSERT_EQ(static_cast<long>(s.size()), 2 * loop + kDeviceRate) << "nothing recorded";
-    const long start = firstSound(s);
-    ASSERT_LT(start, kDeviceRate / 2) << "the music did not start";
+    // Two loop points, and room to look past the second.
+    const long frames = 2 * loop + kDeviceRate / 10;
+    std::vector<int16_t> s = recordMusic(file, frames);
+    ASSERT_EQ(static_cast<long>(s.size()), frames) << "the music was not recorded";
 
     // A track decoded with the encoder's delay or padding left in repeats later than its loop.
-    const long repeat = repeatAfter(s, start + loop / 3, loop, 4000);
+    const long repeat = repeatAfter(s, loop / 3, loop, 4000);
     EXPECT_NEAR(repeat * kTrackRate / kDeviceRate, found->second, 2);
 
-    const int ownLargestStep = largestStep(s, start + kNear, start + loop - kNear);
-    for (long point = start + loop; point + kNear <= static_cast<long>(s.size()); point += loop) {
+    const int ownLargestStep = largestStep(s, kNear, loop - kNear);
+    for (long point = loop; point + kNear <= frames; point += loop) {
       EXPECT_LE(longestQuietRun(s, point - kNear, point + kNear), kLongestQuietAllowed)
           << "quiet at the loop point " << point;
       EXPECT_LE(largestStep(s, point - kNear, point + kNear), ownLargestStep)
