@@ -9,6 +9,7 @@
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "menus/CharacterIcons.h"
 #include "menus/DialogFrame.h"
+#include "menus/NodeMeasure.h"
 
 namespace {
 const eng::Vec2 kMiddleLeft(0, 0.5f);
@@ -30,14 +31,6 @@ void CharacterPickerLayer::createUI() {
   }
   addCharacterLayout();
   updateWindow();
-}
-
-eng::Size CharacterPickerLayer::sizeOf(const eng::Node* node) {
-  return node != nullptr ? node->getContentSize() : eng::Size(0, 0);
-}
-
-eng::Vec2 CharacterPickerLayer::positionOf(const eng::Node* node) {
-  return node != nullptr ? node->getPosition() : eng::Vec2(0, 0);
 }
 
 eng::Sprite* CharacterPickerLayer::addPlaced(const char* file,

@@ -11,6 +11,7 @@
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "menus/DialogFrame.h"
+#include "menus/NodeMeasure.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ const CardPictures kCards[] = {
     {"select_btn_hell.png", "select_btn_hell_on.png"},
     {"select_btn_god.png", "select_btn_god_on.png"},
 };
-
-eng::Size sizeOf(const eng::Node* node) {
-  return node != nullptr ? node->getContentSize() : eng::Size(0, 0);
-}
 
 }  // namespace
 

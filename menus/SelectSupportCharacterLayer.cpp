@@ -9,6 +9,7 @@
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "menus/CharacterIcons.h"
 #include "menus/CharacterPictures.h"
+#include "menus/NodeMeasure.h"
 
 SelectSupportCharacterLayer* SelectSupportCharacterLayer::create(Callback callback) {
   return eng::createAutoreleased<SelectSupportCharacterLayer>(std::move(callback));

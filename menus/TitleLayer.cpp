@@ -9,16 +9,13 @@
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/FlipButton.h"
 #include "menus/MenuScene.h"
+#include "menus/NodeMeasure.h"
 #include "menus/Snow.h"
 #include "menus/SplashLayer.h"
 
 namespace {
 
 const char* kTag = "menu";
-
-eng::Size sizeOf(const eng::Node* node) {
-  return node != nullptr ? node->getContentSize() : eng::Size(0, 0);
-}
 
 uint32_t randomNumber() {
   return eng::Random::getInstance()->next32();

@@ -25,6 +25,7 @@ class RankingLayer : public MenuLayer, public Util {
   static constexpr int LIST_Z = 1;
 
   static RankingLayer* create(MenuScene* scene);
+  using MenuLayer::init;
   bool init(MenuScene* scene);
 
   void createUI();

@@ -2,6 +2,6 @@
 
 namespace eng {
 
-Event::Event(Type type) : type_(type) {}
+Event::Event(Type type) : type(type) {}
 
 }  // namespace eng

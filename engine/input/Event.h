@@ -12,14 +12,14 @@ class Event {
 
   explicit Event(Type type);
 
-  Type getType() const { return type_; }
+  Type getType() const { return type; }
   // The node of the listener now being called (null between calls).
-  Node* getCurrentTarget() const { return target_; }
-  void setCurrentTarget(Node* target) { target_ = target; }
+  Node* getCurrentTarget() const { return target; }
+  void setCurrentTarget(Node* node) { target = node; }
 
  private:
-  Type type_;
-  Node* target_ = nullptr;
+  Type type;
+  Node* target = nullptr;
 };
 
 }  // namespace eng

@@ -2,12 +2,12 @@
 
 namespace eng {
 
-EventListener::EventListener(Kind kind) : kind_(kind) {}
+EventListener::EventListener(Kind kind) : kind(kind) {}
 
 EventListener::~EventListener() = default;
 
 Node* EventListener::getTarget() const {
-  return target_.get();
+  return target.get();
 }
 
 }  // namespace eng

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/scene/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Node.h"
 
 // Base of the touch and key listeners. A listener belongs to one node; the InputDispatcher
 // retains it while registered and drops it when the node dies. The node is held weakly, so a
@@ -16,11 +16,11 @@ class EventListener : public Ref {
 
   ~EventListener() override;
 
-  Kind getKind() const { return kind_; }
+  Kind getKind() const { return kind; }
   // The node the listener was registered with; null before registration or once it died.
   Node* getTarget() const;
-  bool isRegistered() const { return registered_; }
-  bool isPaused() const { return paused_; }
+  bool isRegistered() const { return registered; }
+  bool isPaused() const { return paused; }
 
  protected:
   explicit EventListener(Kind kind);
@@ -28,12 +28,12 @@ class EventListener : public Ref {
  private:
   friend class InputDispatcher;
 
-  Kind kind_;
-  WeakRef<Node> target_;
-  bool registered_ = false;
-  bool paused_ = false;
-  uint64_t order_ = 0;  // registration sequence: earlier listeners of a node go first
-  int cleanupId_ = 0;   // the node's cleanup callback that unregisters this listener
+  Kind kind;
+  WeakRef<Node> target;
+  bool registered = false;
+  bool paused = false;
+  uint64_t order = 0;  // registration sequence: earlier listeners of a node go first
+  int cleanupId = 0;   // the node's cleanup callback that unregisters this listener
 };
 
 }  // namespace eng

@@ -6,18 +6,18 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "engine/scene/Director.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
 #include "engine/input/Event.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyListener.h"
-#include "engine/core/Log.h"
 #include "engine/input/MultiTouchListener.h"
-#include "engine/scene/Node.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/input/TextInputTarget.h"
-#include "engine/core/FrameHooks.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 
@@ -26,11 +26,11 @@ namespace {
 // Depth counter that survives early returns.
 class DepthGuard {
  public:
-  explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
-  ~DepthGuard() { --depth_; }
+  explicit DepthGuard(int& counter) : depth(counter) { ++depth; }
+  ~DepthGuard() { --depth; }
 
  private:
-  int& depth_;
+  int& depth;
 };
 
 }  // namespace
@@ -48,10 +48,10 @@ InputDispatcher* InputDispatcher::getInstance() {
   return dispatcher;
 }
 
-InputDispatcher::InputDispatcher() : desktop_(std::make_unique<SdlInputSource>()) {}
+InputDispatcher::InputDispatcher() : desktop(std::make_unique<SdlInputSource>()) {}
 
 InputDispatcher::~InputDispatcher() {
-  for (auto& listener : listeners_) listener->registered_ = false;
+  for (auto& listener : listeners) listener->registered = false;
 }
 
 void InputDispatcher::addListener(EventListener* listener, Node* target) {
@@ -59,77 +59,77 @@ void InputDispatcher::addListener(EventListener* listener, Node* target) {
     logf("input", "addListener ignored: %s is null", listener ? "the node" : "the listener");
     return;
   }
-  if (listener->registered_) {
+  if (listener->registered) {
     logf("input", "addListener ignored: the listener is already registered");
     return;
   }
-  listener->target_ = WeakRef<Node>(target);
-  listener->registered_ = true;
-  listener->paused_ = false;
-  listener->order_ = nextOrder_++;
-  listeners_.push_back(RefPtr<EventListener>(listener));
-  std::weak_ptr<bool> alive = alive_;
+  listener->target = WeakRef<Node>(target);
+  listener->registered = true;
+  listener->paused = false;
+  listener->order = nextOrder++;
+  listeners.push_back(RefPtr<EventListener>(listener));
+  std::weak_ptr<bool> watch = alive;
   WeakRef<EventListener> weak(listener);
-  listener->cleanupId_ = target->addCleanupCallback([this, alive, weak] {
-    if (alive.expired()) return;
+  listener->cleanupId = target->addCleanupCallback([this, watch, weak] {
+    if (watch.expired()) return;
     if (EventListener* l = weak.get()) {
-      l->cleanupId_ = 0;
+      l->cleanupId = 0;
       removeListener(l);
     }
   });
 }
 
 void InputDispatcher::removeListener(EventListener* listener) {
-  if (!listener || !listener->registered_) return;
-  listener->registered_ = false;
-  if (Node* target = listener->getTarget(); target && listener->cleanupId_) {
-    target->removeCleanupCallback(listener->cleanupId_);
+  if (!listener || !listener->registered) return;
+  listener->registered = false;
+  if (Node* target = listener->getTarget(); target && listener->cleanupId) {
+    target->removeCleanupCallback(listener->cleanupId);
   }
-  listener->cleanupId_ = 0;
+  listener->cleanupId = 0;
   // Keep the object alive until this call returns even if the list held the last reference.
   RefPtr<EventListener> keep(listener);
-  listeners_.erase(
-      std::remove_if(listeners_.begin(), listeners_.end(),
+  listeners.erase(
+      std::remove_if(listeners.begin(), listeners.end(),
                      [listener](const RefPtr<EventListener>& l) { return l.get() == listener; }),
-      listeners_.end());
+      listeners.end());
 }
 
 void InputDispatcher::removeListenersForTarget(Node* target) {
   std::vector<RefPtr<EventListener>> doomed;
-  for (auto& l : listeners_) {
+  for (auto& l : listeners) {
     if (l->getTarget() == target) doomed.push_back(l);
   }
   for (auto& l : doomed) removeListener(l.get());
 }
 
 void InputDispatcher::pauseTarget(Node* target) {
-  for (auto& l : listeners_) {
-    if (l->getTarget() == target) l->paused_ = true;
+  for (auto& l : listeners) {
+    if (l->getTarget() == target) l->paused = true;
   }
 }
 
 void InputDispatcher::resumeTarget(Node* target) {
-  for (auto& l : listeners_) {
-    if (l->getTarget() == target) l->paused_ = false;
+  for (auto& l : listeners) {
+    if (l->getTarget() == target) l->paused = false;
   }
 }
 
 size_t InputDispatcher::getListenerCount() const {
   return static_cast<size_t>(
-      std::count_if(listeners_.begin(), listeners_.end(),
+      std::count_if(listeners.begin(), listeners.end(),
                     [](const RefPtr<EventListener>& l) { return l->getTarget() != nullptr; }));
 }
 
 void InputDispatcher::prune() {
   std::vector<RefPtr<EventListener>> dead;
-  for (auto& l : listeners_) {
+  for (auto& l : listeners) {
     if (!l->getTarget()) dead.push_back(l);
   }
   for (auto& l : dead) removeListener(l.get());
 }
 
 bool InputDispatcher::isActive(EventListener* listener) {
-  if (!listener->registered_ || listener->paused_) return false;
+  if (!listener->registered || listener->paused) return false;
   Node* target = listener->getTarget();
   return target && target->isRunning();
 }
@@ -143,14 +143,14 @@ std::vector<RefPtr<EventListener>> InputDispatcher::orderedListeners(bool touch)
   std::unordered_map<Node*, int> rank;
   int drawn = 0;
   scene->walkInDrawOrder([&rank, &drawn](Node* node) { rank[node] = -(drawn++); });
-  for (auto& l : listeners_) {
+  for (auto& l : listeners) {
     bool isTouch = l->getKind() != EventListener::Kind::Key;
     Node* target = l->getTarget();
     if (isTouch == touch && target && rank.count(target)) out.push_back(l);
   }
   auto key = [&rank](const RefPtr<EventListener>& l) {
     int kindOrder = l->getKind() == EventListener::Kind::MultiTouch ? 1 : 0;
-    return std::make_tuple(kindOrder, rank.at(l->getTarget()), l->order_);
+    return std::make_tuple(kindOrder, rank.at(l->getTarget()), l->order);
   };
   std::stable_sort(out.begin(), out.end(),
                    [&key](const auto& a, const auto& b) { return key(a) < key(b); });
@@ -158,24 +158,24 @@ std::vector<RefPtr<EventListener>> InputDispatcher::orderedListeners(bool touch)
 }
 
 void InputDispatcher::runOrDefer(std::function<void()> work) {
-  if (dispatchDepth_ > 0) {
-    deferred_.push_back(std::move(work));
+  if (dispatchDepth > 0) {
+    deferred.push_back(std::move(work));
     return;
   }
   work();
-  while (!deferred_.empty()) {
-    auto pending = std::move(deferred_);
-    deferred_.clear();
+  while (!deferred.empty()) {
+    auto pending = std::move(deferred);
+    deferred.clear();
     for (auto& w : pending) w();
   }
 }
 
-void InputDispatcher::deliverTouches(Phase phase, const std::vector<Touch*>& touches) {
-  DepthGuard depth(dispatchDepth_);
+void InputDispatcher::deliverTouches(Phase phase, const std::vector<Touch*>& batch) {
+  DepthGuard depth(dispatchDepth);
   auto ordered = orderedListeners(true);
   Event event(Event::Type::Touch);
   std::vector<Touch*> unswallowed;
-  for (Touch* touch : touches) {
+  for (Touch* touch : batch) {
     const int id = touch->getId();
     bool swallowed = false;
     for (auto& ref : ordered) {
@@ -187,7 +187,7 @@ void InputDispatcher::deliverTouches(Phase phase, const std::vector<Touch*>& tou
         // Copies: a callback may replace itself.
         auto began = l->onTouchBegan;
         if (!began || !began(touch, &event)) continue;
-        if (l->registered_) l->claim(id);
+        if (l->registered) l->claim(id);
       } else {
         if (!l->hasClaimed(id)) continue;
         if (phase != Phase::Moved) l->unclaim(id);
@@ -206,9 +206,9 @@ void InputDispatcher::deliverTouches(Phase phase, const std::vector<Touch*>& tou
   }
   if (phase == Phase::Ended || phase == Phase::Cancelled) {
     // A claimant that was paused or away from the scene must not keep a finished touch.
-    for (auto& l : listeners_) {
+    for (auto& l : listeners) {
       if (l->getKind() != EventListener::Kind::Touch) continue;
-      for (Touch* touch : touches) static_cast<TouchListener*>(l.get())->unclaim(touch->getId());
+      for (Touch* touch : batch) static_cast<TouchListener*>(l.get())->unclaim(touch->getId());
     }
   }
   if (unswallowed.empty()) return;
@@ -230,24 +230,24 @@ void InputDispatcher::dispatchTouches(Phase phase, const std::vector<TouchPoint>
     if (phase == Phase::Began) {
       // A touch that begins again without having ended lost its end somewhere; close it first.
       for (const auto& p : points) {
-        if (touches_.count(p.id)) {
+        if (touches.count(p.id)) {
           logf("input", "touch %d began again before it ended; cancelling the old one", p.id);
-          std::vector<Touch*> stale{touches_[p.id].get()};
+          std::vector<Touch*> stale{touches[p.id].get()};
           deliverTouches(Phase::Cancelled, stale);
-          touches_.erase(p.id);
+          touches.erase(p.id);
         }
       }
     }
     std::vector<Touch*> batch;
     for (const auto& p : points) {
       if (phase == Phase::Began) {
-        auto& slot = touches_[p.id];
+        auto& slot = touches[p.id];
         slot = std::make_unique<Touch>(p.id, p.location);
         batch.push_back(slot.get());
         continue;
       }
-      auto it = touches_.find(p.id);
-      if (it == touches_.end()) {
+      auto it = touches.find(p.id);
+      if (it == touches.end()) {
         logf("input", "touch %d is not down; event ignored", p.id);
         continue;
       }
@@ -257,30 +257,30 @@ void InputDispatcher::dispatchTouches(Phase phase, const std::vector<TouchPoint>
     if (batch.empty()) return;
     deliverTouches(phase, batch);
     if (phase == Phase::Ended || phase == Phase::Cancelled) {
-      for (Touch* t : batch) touches_.erase(t->getId());
+      for (Touch* t : batch) touches.erase(t->getId());
     }
   });
 }
 
 void InputDispatcher::cancelAllTouches() {
   runOrDefer([this] {
-    if (touches_.empty()) return;
+    if (touches.empty()) return;
     prune();
     std::vector<Touch*> batch;
-    for (auto& [id, touch] : touches_) batch.push_back(touch.get());
+    for (auto& [id, touch] : touches) batch.push_back(touch.get());
     deliverTouches(Phase::Cancelled, batch);
-    touches_.clear();
+    touches.clear();
   });
 }
 
 void InputDispatcher::dispatchKey(KeyCode key, bool pressed) {
   runOrDefer([this, key, pressed] {
     prune();
-    if (TextInputTarget* box = textFocus_.get()) {
+    if (TextInputTarget* box = textFocus.get()) {
       RefPtr<TextInputTarget> keep(box);
       if (box->handleKey(key, pressed)) return;
     }
-    DepthGuard depth(dispatchDepth_);
+    DepthGuard depth(dispatchDepth);
     Event event(Event::Type::Key);
     for (auto& ref : orderedListeners(false)) {
       if (!isActive(ref.get())) continue;
@@ -294,10 +294,10 @@ void InputDispatcher::dispatchKey(KeyCode key, bool pressed) {
 
 void InputDispatcher::dispatchText(const std::string& text, bool composing) {
   runOrDefer([this, text, composing] {
-    TextInputTarget* box = textFocus_.get();
+    TextInputTarget* box = textFocus.get();
     if (!box) return;
     RefPtr<TextInputTarget> keep(box);
-    DepthGuard depth(dispatchDepth_);
+    DepthGuard depth(dispatchDepth);
     if (composing) {
       box->setComposition(text);
     } else {
@@ -308,33 +308,33 @@ void InputDispatcher::dispatchText(const std::string& text, bool composing) {
 
 std::vector<int> InputDispatcher::getOpenTouchIds() const {
   std::vector<int> ids;
-  for (auto& [id, touch] : touches_) ids.push_back(id);
+  for (auto& [id, touch] : touches) ids.push_back(id);
   return ids;
 }
 
 void InputDispatcher::reset() {
-  touches_.clear();
-  queue_.clear();
-  sources_.clear();
-  deferred_.clear();
+  touches.clear();
+  queued.clear();
+  sources.clear();
+  deferred.clear();
   setTextFocus(nullptr);
-  desktop_ = std::make_unique<SdlInputSource>();
-  for (auto& l : listeners_) {
+  desktop = std::make_unique<SdlInputSource>();
+  for (auto& l : listeners) {
     if (l->getKind() == EventListener::Kind::Touch)
-      static_cast<TouchListener*>(l.get())->claimed_.clear();
+      static_cast<TouchListener*>(l.get())->claimed.clear();
   }
 }
 
 void InputDispatcher::addSource(std::unique_ptr<InputSource> source) {
-  if (source) sources_.push_back(std::move(source));
+  if (source) sources.push_back(std::move(source));
 }
 
 void InputDispatcher::queue(const InputEvent& event) {
-  queue_.push_back(event);
+  queued.push_back(event);
 }
 
 void InputDispatcher::handleSdlEvent(const SDL_Event& event) {
-  desktop_->handleEvent(event, *this);
+  desktop->handleEvent(event, *this);
 }
 
 uint64_t InputDispatcher::getFrame() const {
@@ -343,13 +343,13 @@ uint64_t InputDispatcher::getFrame() const {
 
 void InputDispatcher::processFrame() {
   const uint64_t frame = getFrame();
-  for (auto& source : sources_) source->pollFrame(*this, frame);
+  for (auto& source : sources) source->pollFrame(*this, frame);
   flushQueue();
 }
 
 void InputDispatcher::flushQueue() {
-  auto pending = std::move(queue_);
-  queue_.clear();
+  auto pending = std::move(queued);
+  queued.clear();
   size_t i = 0;
   while (i < pending.size()) {
     const InputEvent& e = pending[i];
@@ -401,7 +401,7 @@ Vec2 InputDispatcher::windowToDesign(float x, float y) const {
 }
 
 void InputDispatcher::setTextFocus(TextInputTarget* box) {
-  textFocus_ = WeakRef<TextInputTarget>(box);
+  textFocus = WeakRef<TextInputTarget>(box);
   bool want = box != nullptr;
   bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
   if (want && video) {
@@ -418,8 +418,8 @@ void InputDispatcher::setTextFocus(TextInputTarget* box) {
                   static_cast<int>((high.x - low.x) * sx), static_cast<int>((high.y - low.y) * sy)};
     SDL_SetTextInputRect(&rect);
   }
-  if (want == textInputOn_) return;
-  textInputOn_ = want;
+  if (want == textInputOn) return;
+  textInputOn = want;
   if (!video) return;
   if (want) {
     SDL_StartTextInput();
@@ -429,7 +429,7 @@ void InputDispatcher::setTextFocus(TextInputTarget* box) {
 }
 
 TextInputTarget* InputDispatcher::getTextFocus() const {
-  return textFocus_.get();
+  return textFocus.get();
 }
 
 }  // namespace eng

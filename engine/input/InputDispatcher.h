@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
-#include "engine/core/Ref.h"
 
 union SDL_Event;
 
@@ -96,17 +96,17 @@ class InputDispatcher {
   void runOrDefer(std::function<void()> work);
 
   // Expires with the dispatcher, so node cleanup callbacks that outlive it do nothing.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::vector<RefPtr<EventListener>> listeners_;
-  uint64_t nextOrder_ = 1;
-  std::map<int, std::unique_ptr<Touch>> touches_;
-  std::vector<InputEvent> queue_;
-  std::vector<std::unique_ptr<InputSource>> sources_;
-  std::unique_ptr<SdlInputSource> desktop_;
-  WeakRef<TextInputTarget> textFocus_;
-  bool textInputOn_ = false;
-  int dispatchDepth_ = 0;
-  std::vector<std::function<void()>> deferred_;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  std::vector<RefPtr<EventListener>> listeners;
+  uint64_t nextOrder = 1;
+  std::map<int, std::unique_ptr<Touch>> touches;
+  std::vector<InputEvent> queued;
+  std::vector<std::unique_ptr<InputSource>> sources;
+  std::unique_ptr<SdlInputSource> desktop;
+  WeakRef<TextInputTarget> textFocus;
+  bool textInputOn = false;
+  int dispatchDepth = 0;
+  std::vector<std::function<void()>> deferred;
 };
 
 }  // namespace eng

@@ -6,21 +6,21 @@
 
 namespace eng {
 
-ScriptedInput::ScriptedInput(std::vector<InputEvent> events) : events_(std::move(events)) {
-  std::stable_sort(events_.begin(), events_.end(),
+ScriptedInput::ScriptedInput(std::vector<InputEvent> script) : events(std::move(script)) {
+  std::stable_sort(events.begin(), events.end(),
                    [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
 }
 
 void ScriptedInput::pollFrame(InputDispatcher& dispatcher, uint64_t frame) {
   // Events of frames already past (a source added late) are played now rather than lost.
-  while (next_ < events_.size() && events_[next_].frame <= frame) {
-    dispatcher.queue(events_[next_]);
-    ++next_;
+  while (next < events.size() && events[next].frame <= frame) {
+    dispatcher.queue(events[next]);
+    ++next;
   }
 }
 
 uint64_t ScriptedInput::lastFrame() const {
-  return events_.empty() ? 0 : events_.back().frame;
+  return events.empty() ? 0 : events.back().frame;
 }
 
 }  // namespace eng

@@ -12,17 +12,17 @@ namespace eng {
 
 class ScriptedInput : public InputSource {
  public:
-  explicit ScriptedInput(std::vector<InputEvent> events);
+  explicit ScriptedInput(std::vector<InputEvent> script);
 
   void pollFrame(InputDispatcher& dispatcher, uint64_t frame) override;
   // True once every event has been queued.
-  bool finished() const { return next_ >= events_.size(); }
+  bool finished() const { return next >= events.size(); }
   // The frame of the last event (0 for an empty script).
   uint64_t lastFrame() const;
 
  private:
-  std::vector<InputEvent> events_;
-  size_t next_ = 0;
+  std::vector<InputEvent> events;
+  size_t next = 0;
 };
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #include "engine/input/SdlInputSource.h"
 
-#include "engine/scene/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputEvent.h"
+#include "engine/scene/Director.h"
 
 namespace eng {
 
@@ -15,19 +15,19 @@ constexpr int kMouseTouchId = 0;
 }  // namespace
 
 int SdlInputSource::fingerId(SDL_FingerID finger, bool allocate) {
-  auto it = fingers_.find(finger);
-  if (it != fingers_.end()) return it->second;
+  auto it = fingers.find(finger);
+  if (it != fingers.end()) return it->second;
   if (!allocate) return -1;
   // The lowest free id from 1, so ids stay small and are reused like a phone's.
   int id = 1;
   auto taken = [this](int candidate) {
-    for (auto& [f, used] : fingers_) {
+    for (auto& [f, used] : fingers) {
       if (used == candidate) return true;
     }
     return false;
   };
   while (taken(id)) ++id;
-  fingers_[finger] = id;
+  fingers[finger] = id;
   return id;
 }
 
@@ -43,15 +43,15 @@ void SdlInputSource::handleEvent(const SDL_Event& event, InputDispatcher& dispat
             InputEvent::keyEvent(down ? Kind::KeyPressed : Kind::KeyReleased, KeyCode::Back));
         return;
       }
-      if (b.button != SDL_BUTTON_LEFT || down == mouseDown_) return;
-      mouseDown_ = down;
+      if (b.button != SDL_BUTTON_LEFT || down == mouseDown) return;
+      mouseDown = down;
       dispatcher.queue(InputEvent::touch(down ? Kind::TouchBegan : Kind::TouchEnded, kMouseTouchId,
                                          static_cast<float>(b.x), static_cast<float>(b.y)));
       return;
     }
     case SDL_MOUSEMOTION: {
       const auto& m = event.motion;
-      if (m.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
+      if (m.which == SDL_TOUCH_MOUSEID || !mouseDown) return;
       dispatcher.queue(InputEvent::touch(Kind::TouchMoved, kMouseTouchId, static_cast<float>(m.x),
                                          static_cast<float>(m.y)));
       return;
@@ -67,7 +67,7 @@ void SdlInputSource::handleEvent(const SDL_Event& event, InputDispatcher& dispat
       Kind kind = event.type == SDL_FINGERDOWN ? Kind::TouchBegan
                   : event.type == SDL_FINGERUP ? Kind::TouchEnded
                                                : Kind::TouchMoved;
-      if (event.type == SDL_FINGERUP) fingers_.erase(f.fingerId);
+      if (event.type == SDL_FINGERUP) fingers.erase(f.fingerId);
       dispatcher.queue(InputEvent::touch(kind, id, f.x * frame.width, f.y * frame.height));
       return;
     }
@@ -107,7 +107,7 @@ void SdlInputSource::handleWindowEvent(const SDL_WindowEvent& event, InputDispat
     case SDL_WINDOWEVENT_LEAVE: {
       // With the mouse captured the button's release still arrives; without, it never would.
       SDL_Window* window = SDL_GetWindowFromID(event.windowID);
-      lost = mouseDown_ && (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_CAPTURE));
+      lost = mouseDown && (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_CAPTURE));
       break;
     }
     default:
@@ -117,8 +117,8 @@ void SdlInputSource::handleWindowEvent(const SDL_WindowEvent& event, InputDispat
 }
 
 void SdlInputSource::cancelAll(InputDispatcher& dispatcher) {
-  mouseDown_ = false;
-  fingers_.clear();
+  mouseDown = false;
+  fingers.clear();
   InputEvent cancel;
   cancel.kind = Kind::CancelAllTouches;
   dispatcher.queue(cancel);

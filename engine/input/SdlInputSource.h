@@ -22,8 +22,8 @@ class SdlInputSource {
   void handleKey(const SDL_KeyboardEvent& event, InputDispatcher& dispatcher);
   void cancelAll(InputDispatcher& dispatcher);
 
-  bool mouseDown_ = false;
-  std::map<SDL_FingerID, int> fingers_;
+  bool mouseDown = false;
+  std::map<SDL_FingerID, int> fingers;
 };
 
 }  // namespace eng

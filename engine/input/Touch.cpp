@@ -3,15 +3,15 @@
 namespace eng {
 
 Touch::Touch(int id, Vec2 location)
-    : id_(id), location_(location), previous_(location), start_(location) {}
+    : id(id), location(location), previous(location), start(location) {}
 
 Vec2 Touch::getDelta() const {
-  return Vec2{location_.x - previous_.x, location_.y - previous_.y};
+  return Vec2{location.x - previous.x, location.y - previous.y};
 }
 
-void Touch::moveTo(Vec2 location) {
-  previous_ = location_;
-  location_ = location;
+void Touch::moveTo(Vec2 to) {
+  previous = location;
+  location = to;
 }
 
 }  // namespace eng

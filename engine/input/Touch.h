@@ -10,21 +10,21 @@ class Touch {
  public:
   Touch(int id, Vec2 location);
 
-  int getId() const { return id_; }
-  Vec2 getLocation() const { return location_; }
-  Vec2 getPreviousLocation() const { return previous_; }
-  Vec2 getStartLocation() const { return start_; }
+  int getId() const { return id; }
+  Vec2 getLocation() const { return location; }
+  Vec2 getPreviousLocation() const { return previous; }
+  Vec2 getStartLocation() const { return start; }
   // Movement since the previous event of this touch.
   Vec2 getDelta() const;
 
   // Moves the touch; the old location becomes the previous one.
-  void moveTo(Vec2 location);
+  void moveTo(Vec2 to);
 
  private:
-  int id_;
-  Vec2 location_;
-  Vec2 previous_;
-  Vec2 start_;
+  int id;
+  Vec2 location;
+  Vec2 previous;
+  Vec2 start;
 };
 
 }  // namespace eng

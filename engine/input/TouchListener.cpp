@@ -11,15 +11,15 @@ TouchListener* TouchListener::create() {
 TouchListener::TouchListener() : EventListener(Kind::Touch) {}
 
 bool TouchListener::hasClaimed(int touchId) const {
-  return std::find(claimed_.begin(), claimed_.end(), touchId) != claimed_.end();
+  return std::find(claimed.begin(), claimed.end(), touchId) != claimed.end();
 }
 
 void TouchListener::claim(int touchId) {
-  if (!hasClaimed(touchId)) claimed_.push_back(touchId);
+  if (!hasClaimed(touchId)) claimed.push_back(touchId);
 }
 
 void TouchListener::unclaim(int touchId) {
-  claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), touchId), claimed_.end());
+  claimed.erase(std::remove(claimed.begin(), claimed.end(), touchId), claimed.end());
 }
 
 }  // namespace eng

@@ -20,8 +20,8 @@ class TouchListener : public EventListener {
   TouchListener();
   bool init() { return true; }
 
-  void setSwallowTouches(bool swallow) { swallow_ = swallow; }
-  bool isSwallowTouches() const { return swallow_; }
+  void setSwallowTouches(bool on) { swallow = on; }
+  bool isSwallowTouches() const { return swallow; }
   // Whether this listener holds the touch of that id.
   bool hasClaimed(int touchId) const;
 
@@ -36,8 +36,8 @@ class TouchListener : public EventListener {
   void claim(int touchId);
   void unclaim(int touchId);
 
-  bool swallow_ = false;
-  std::vector<int> claimed_;
+  bool swallow = false;
+  std::vector<int> claimed;
 };
 
 }  // namespace eng

@@ -1,13 +1,13 @@
 #include "engine/ui/EditBox.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Director.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Label.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Scale9Sprite.h"
-#include "engine/input/Touch.h"
-#include "engine/core/Utf8.h"
 
 namespace eng {
 
@@ -34,94 +34,95 @@ EditBox* EditBox::create(const Size& size, Scale9Sprite* background) {
   return createAutoreleased<EditBox>(size, background);
 }
 
-bool EditBox::init(const Size& size, Scale9Sprite* background) {
+bool EditBox::init(const Size& size, Scale9Sprite* frame) {
   if (!Node::init()) return false;
   setContentSize(size);
   setAnchorPoint(Vec2{0.5f, 0.5f});
-  if (background) {
-    background_ = background;
-    background_->setContentSize(size);
-    background_->setAnchorPoint(Vec2{0, 0});
-    background_->setPosition(0, 0);
-    addChild(background_, -1);
+  if (frame) {
+    background = frame;
+    background->setContentSize(size);
+    background->setAnchorPoint(Vec2{0, 0});
+    background->setPosition(0, 0);
+    addChild(background, -1);
   }
   // Text never spills over the box's edges.
   auto* clipper = ClippingRectangleNode::create(Rect(0, 0, size.width, size.height));
   addChild(clipper, 1);
-  textLabel_ = Label::createWithSystemFont("", fontName_, fontSize_);
-  placeholderLabel_ = Label::createWithSystemFont("", fontName_, placeholderFontSize_);
-  if (textLabel_) clipper->addChild(textLabel_);
-  if (placeholderLabel_) clipper->addChild(placeholderLabel_);
-  listener_ = TouchListener::create();
+  textLabel = Label::createWithSystemFont("", fontName, fontSize);
+  placeholderLabel = Label::createWithSystemFont("", fontName, placeholderFontSize);
+  if (textLabel) clipper->addChild(textLabel);
+  if (placeholderLabel) clipper->addChild(placeholderLabel);
+  listener = TouchListener::create();
   // Taps on the box are its own; taps elsewhere pass on after ending the editing.
-  listener_->setSwallowTouches(true);
-  listener_->onTouchBegan = [this](Touch* t, Event* e) { return touchBegan(t, e); };
-  listener_->onTouchEnded = [this](Touch* t, Event* e) { touchEnded(t, e); };
-  InputDispatcher::getInstance()->addListener(listener_.get(), this);
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [this](Touch* t, Event* e) { return touchBegan(t, e); };
+  listener->onTouchEnded = [this](Touch* t, Event* e) { touchEnded(t, e); };
+  InputDispatcher::getInstance()->addListener(listener.get(), this);
   refresh();
   return true;
 }
 
 void EditBox::onExit() {
   // A box leaving the screen stops typing quietly; its owner is being torn down or hidden.
-  if (editing_) {
-    editing_ = false;
-    composition_.clear();
+  if (editing) {
+    editing = false;
+    composition.clear();
     stopTextInput();
     refresh();
   }
   Node::onExit();
 }
 
-void EditBox::setText(const std::string& text) {
-  text_ = clean(text);
+void EditBox::setText(const std::string& value) {
+  text = clean(value);
   refresh();
 }
 
-void EditBox::setFontName(const std::string& name) {
-  fontName_ = name;
-  if (textLabel_) textLabel_->setSystemFontName(name);
-  if (placeholderLabel_) placeholderLabel_->setSystemFontName(name);
+void EditBox::setFontName(const std::string& value) {
+  fontName = value;
+  if (textLabel) textLabel->setSystemFontName(value);
+  if (placeholderLabel) placeholderLabel->setSystemFontName(value);
 }
 
 void EditBox::setFontSize(float size) {
-  fontSize_ = size;
-  if (textLabel_) textLabel_->setSystemFontSize(size);
+  fontSize = size;
+  if (textLabel) textLabel->setSystemFontSize(size);
 }
 
-void EditBox::setFontColor(const Color3B& color) {
-  fontColor_ = color;
+void EditBox::setFontColor(const Color3B& value) {
+  fontColor = value;
   refresh();
 }
 
-void EditBox::setPlaceHolder(const std::string& text) {
-  placeholder_ = clean(text);
+void EditBox::setPlaceHolder(const std::string& value) {
+  placeholder = clean(value);
   refresh();
 }
 
-void EditBox::setPlaceholderFontColor(const Color3B& color) {
-  placeholderColor_ = color;
+void EditBox::setPlaceholderFontColor(const Color3B& value) {
+  placeholderColor = value;
   refresh();
 }
 
 void EditBox::setPlaceholderFontSize(float size) {
-  placeholderFontSize_ = size;
-  if (placeholderLabel_) placeholderLabel_->setSystemFontSize(size);
+  placeholderFontSize = size;
+  if (placeholderLabel) placeholderLabel->setSystemFontSize(size);
 }
 
-void EditBox::setDelegate(EditBoxDelegate* delegate) {
-  delegate_.reset(delegate);
+void EditBox::setDelegate(EditBoxDelegate* watcher) {
+  delegate.reset(watcher);
 }
 
 EditBoxDelegate* EditBox::getDelegate() const {
-  return delegate_.get();
+  return delegate.get();
 }
 
 void EditBox::beginEditing() {
-  if (editing_) return;
+  if (editing) return;
   InputDispatcher* dispatcher = InputDispatcher::getInstance();
-  if (TextInputTarget* other = dispatcher->getTextFocus(); other && other != this) other->endEditing();
-  editing_ = true;
+  if (TextInputTarget* other = dispatcher->getTextFocus(); other && other != this)
+    other->endEditing();
+  editing = true;
   dispatcher->setTextFocus(this);
   refresh();
   RefPtr<EditBox> keep(this);
@@ -129,10 +130,10 @@ void EditBox::beginEditing() {
 }
 
 void EditBox::endEditing() {
-  if (!editing_) return;
-  editing_ = false;
+  if (!editing) return;
+  editing = false;
   // An unfinished composition is dropped, as a phone's keyboard drops it when it closes.
-  composition_.clear();
+  composition.clear();
   stopTextInput();
   refresh();
   RefPtr<EditBox> keep(this);
@@ -145,42 +146,42 @@ void EditBox::stopTextInput() {
   if (dispatcher->getTextFocus() == this) dispatcher->setTextFocus(nullptr);
 }
 
-void EditBox::insertText(const std::string& text) {
-  if (!editing_) return;
-  std::string cleaned = clean(text);
-  composition_.clear();
+void EditBox::insertText(const std::string& value) {
+  if (!editing) return;
+  std::string cleaned = clean(value);
+  composition.clear();
   if (cleaned.empty()) {
     refresh();
     return;
   }
-  text_ += cleaned;
+  text += cleaned;
   refresh();
   RefPtr<EditBox> keep(this);
-  if (EditBoxDelegate* d = getDelegate()) d->onTextChanged(this, text_);
+  if (EditBoxDelegate* d = getDelegate()) d->onTextChanged(this, text);
 }
 
-void EditBox::setComposition(const std::string& text) {
-  if (!editing_) return;
-  composition_ = clean(text);
+void EditBox::setComposition(const std::string& value) {
+  if (!editing) return;
+  composition = clean(value);
   refresh();
 }
 
 bool EditBox::handleKey(KeyCode key, bool pressed) {
-  if (!editing_) return false;
+  if (!editing) return false;
   // While a composition is open the input method owns these keys.
-  if (!composition_.empty() && (key == KeyCode::Enter || key == KeyCode::Backspace)) return true;
+  if (!composition.empty() && (key == KeyCode::Enter || key == KeyCode::Backspace)) return true;
   switch (key) {
     case KeyCode::Backspace:
-      if (pressed && !text_.empty()) {
-        text_.erase(tailStart(text_, 1));
+      if (pressed && !text.empty()) {
+        text.erase(tailStart(text, 1));
         refresh();
         RefPtr<EditBox> keep(this);
-        if (EditBoxDelegate* d = getDelegate()) d->onTextChanged(this, text_);
+        if (EditBoxDelegate* d = getDelegate()) d->onTextChanged(this, text);
       }
       return true;
     case KeyCode::Enter:
       if (!pressed) return true;
-      if (inputMode_ == InputMode::Any) {
+      if (inputMode == InputMode::Any) {
         insertText("\n");
       } else {
         endEditing();
@@ -208,7 +209,7 @@ std::string EditBox::clean(const std::string& raw) const {
     if (len == 1 && (c == '\r' || c == '\n')) {
       // "\r\n" and a lone "\r" are one line break.
       if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-      if (inputMode_ == InputMode::Any)
+      if (inputMode == InputMode::Any)
         out += '\n';
       else
         out += ' ';
@@ -223,31 +224,31 @@ std::string EditBox::clean(const std::string& raw) const {
 }
 
 std::string EditBox::getDisplayedText() const {
-  if (text_.empty() && composition_.empty() && !editing_) return placeholder_;
-  std::string shown = text_ + composition_;
-  size_t limit = inputMode_ == InputMode::Any ? kShownCharsMultiLine : kShownCharsSingleLine;
+  if (text.empty() && composition.empty() && !editing) return placeholder;
+  std::string shown = text + composition;
+  size_t limit = inputMode == InputMode::Any ? kShownCharsMultiLine : kShownCharsSingleLine;
   shown.erase(0, tailStart(shown, limit));
-  if (editing_) shown += "|";
+  if (editing) shown += "|";
   return shown;
 }
 
 void EditBox::refresh() {
-  if (!textLabel_ || !placeholderLabel_) return;
+  if (!textLabel || !placeholderLabel) return;
   Size size = getContentSize();
-  bool multiLine = inputMode_ == InputMode::Any;
-  bool showPlaceholder = text_.empty() && composition_.empty() && !editing_;
-  textLabel_->setTextColor(Color4B(fontColor_, 255));
-  placeholderLabel_->setTextColor(Color4B(placeholderColor_, 255));
-  textLabel_->setVisible(!showPlaceholder);
-  placeholderLabel_->setVisible(showPlaceholder);
+  bool multiLine = inputMode == InputMode::Any;
+  bool showPlaceholder = text.empty() && composition.empty() && !editing;
+  textLabel->setTextColor(Color4B(fontColor, 255));
+  placeholderLabel->setTextColor(Color4B(placeholderColor, 255));
+  textLabel->setVisible(!showPlaceholder);
+  placeholderLabel->setVisible(showPlaceholder);
   if (showPlaceholder) {
-    placeholderLabel_->setString(placeholder_);
+    placeholderLabel->setString(placeholder);
   } else {
-    textLabel_->setString(getDisplayedText());
+    textLabel->setString(getDisplayedText());
   }
   const float innerWidth = size.width - 2 * kPadding;
   const float innerHeight = size.height - 2 * kPadding;
-  for (Label* label : {textLabel_, placeholderLabel_}) {
+  for (Label* label : {textLabel, placeholderLabel}) {
     if (multiLine) {
       label->setWidth(innerWidth);
       // Text taller than the box shows its end, where the typing goes on.

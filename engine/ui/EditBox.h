@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/DelegatePtr.h"
-#include "engine/ui/EditBoxDelegate.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/TextInputTarget.h"
 #include "engine/input/TouchListener.h"
+#include "engine/ui/EditBoxDelegate.h"
 
 // A text field drawn over a 9-slice picture. A tap on it starts editing with the platform's text
 // input (input-method composition is shown as it is typed); Enter in single-line mode, the back
@@ -25,22 +25,23 @@ class EditBox : public TextInputTarget {
   enum class InputMode { SingleLine, Any };
 
   static EditBox* create(const Size& size, Scale9Sprite* background);
+  using eng::Node::init;
   bool init(const Size& size, Scale9Sprite* background);
   void onExit() override;
 
   void setText(const std::string& text);
-  const std::string& getText() const { return text_; }
+  const std::string& getText() const { return text; }
   void setFontName(const std::string& name);
   void setFontSize(float size);
   void setFontColor(const Color3B& color);
   void setPlaceHolder(const std::string& text);
-  const std::string& getPlaceHolder() const { return placeholder_; }
+  const std::string& getPlaceHolder() const { return placeholder; }
   void setPlaceholderFontColor(const Color3B& color);
   void setPlaceholderFontSize(float size);
-  void setReturnType(ReturnType type) { returnType_ = type; }
-  ReturnType getReturnType() const { return returnType_; }
-  void setInputMode(InputMode mode) { inputMode_ = mode; }
-  InputMode getInputMode() const { return inputMode_; }
+  void setReturnType(ReturnType type) { returnType = type; }
+  ReturnType getReturnType() const { return returnType; }
+  void setInputMode(InputMode mode) { inputMode = mode; }
+  InputMode getInputMode() const { return inputMode; }
   // The delegate must outlive the box, unless it is a Ref: then a dead one is skipped.
   void setDelegate(EditBoxDelegate* delegate);
   EditBoxDelegate* getDelegate() const;
@@ -48,8 +49,8 @@ class EditBox : public TextInputTarget {
   void beginEditing();
   // Ends editing and reports "return" (both only while editing).
   void endEditing() override;
-  bool isEditing() const { return editing_; }
-  const std::string& getComposition() const { return composition_; }
+  bool isEditing() const { return editing; }
+  const std::string& getComposition() const { return composition; }
   // What the box shows now (text, composition and caret, or the placeholder).
   std::string getDisplayedText() const;
 
@@ -68,22 +69,22 @@ class EditBox : public TextInputTarget {
   void refresh();
   std::string clean(const std::string& raw) const;
 
-  Scale9Sprite* background_ = nullptr;
-  Label* textLabel_ = nullptr;
-  Label* placeholderLabel_ = nullptr;
-  RefPtr<TouchListener> listener_;
-  DelegatePtr<EditBoxDelegate> delegate_;
-  std::string text_;
-  std::string composition_;
-  std::string placeholder_;
-  std::string fontName_;
-  float fontSize_ = 24;
-  float placeholderFontSize_ = 24;
-  Color3B fontColor_{255, 255, 255};
-  Color3B placeholderColor_{166, 166, 166};
-  ReturnType returnType_ = ReturnType::Default;
-  InputMode inputMode_ = InputMode::SingleLine;
-  bool editing_ = false;
+  Scale9Sprite* background = nullptr;
+  Label* textLabel = nullptr;
+  Label* placeholderLabel = nullptr;
+  RefPtr<TouchListener> listener;
+  DelegatePtr<EditBoxDelegate> delegate;
+  std::string text;
+  std::string composition;
+  std::string placeholder;
+  std::string fontName;
+  float fontSize = 24;
+  float placeholderFontSize = 24;
+  Color3B fontColor{255, 255, 255};
+  Color3B placeholderColor{166, 166, 166};
+  ReturnType returnType = ReturnType::Default;
+  InputMode inputMode = InputMode::SingleLine;
+  bool editing = false;
 };
 
 }  // namespace eng

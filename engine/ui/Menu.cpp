@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/scene/Director.h"
 #include "engine/input/InputDispatcher.h"
-#include "engine/ui/MenuItem.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/MenuItem.h"
 
 namespace eng {
 
@@ -27,13 +27,13 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
   for (MenuItem* item : items) {
     if (item) addChild(item);
   }
-  listener_ = TouchListener::create();
-  listener_->setSwallowTouches(true);
-  listener_->onTouchBegan = [this](Touch* t, Event* e) { return touchBegan(t, e); };
-  listener_->onTouchMoved = [this](Touch* t, Event* e) { touchMoved(t, e); };
-  listener_->onTouchEnded = [this](Touch* t, Event* e) { touchEnded(t, e); };
-  listener_->onTouchCancelled = [this](Touch* t, Event* e) { touchCancelled(t, e); };
-  InputDispatcher::getInstance()->addListener(listener_.get(), this);
+  listener = TouchListener::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [this](Touch* t, Event* e) { return touchBegan(t, e); };
+  listener->onTouchMoved = [this](Touch* t, Event* e) { touchMoved(t, e); };
+  listener->onTouchEnded = [this](Touch* t, Event* e) { touchEnded(t, e); };
+  listener->onTouchCancelled = [this](Touch* t, Event* e) { touchCancelled(t, e); };
+  InputDispatcher::getInstance()->addListener(listener.get(), this);
   return true;
 }
 
@@ -61,54 +61,54 @@ MenuItem* Menu::itemAt(Vec2 worldPoint) {
 
 bool Menu::touchBegan(Touch* touch, Event*) {
   // One finger at a time; a touch whose end never came (the menu left the scene) is forgotten.
-  if (touchId_ >= 0 && listener_->hasClaimed(touchId_)) return false;
-  touchId_ = -1;
-  held_ = nullptr;
+  if (touchId >= 0 && listener->hasClaimed(touchId)) return false;
+  touchId = -1;
+  held = nullptr;
   if (!isShownOnScreen()) return false;
   MenuItem* item = itemAt(touch->getLocation());
   if (!item) return false;
-  held_ = item;
-  touchId_ = touch->getId();
+  held = item;
+  touchId = touch->getId();
   item->selected();
   return true;
 }
 
 void Menu::touchMoved(Touch* touch, Event*) {
-  if (touch->getId() != touchId_) return;
+  if (touch->getId() != touchId) return;
   MenuItem* item = itemAt(touch->getLocation());
-  if (item == held_.get()) {
+  if (item == held.get()) {
     if (item && !item->isSelected()) item->selected();
     return;
   }
-  if (held_) held_->unselected();
-  held_ = item;
+  if (held) held->unselected();
+  held = item;
   if (item) item->selected();
 }
 
 void Menu::touchEnded(Touch* touch, Event*) {
-  if (touch->getId() != touchId_) return;
+  if (touch->getId() != touchId) return;
   // The item's callback may remove this menu.
   RefPtr<Menu> keep(this);
-  RefPtr<MenuItem> item = held_;
-  held_ = nullptr;
-  touchId_ = -1;
+  RefPtr<MenuItem> item = held;
+  held = nullptr;
+  touchId = -1;
   if (!item) return;
   item->unselected();
   item->activate();
 }
 
 void Menu::onExit() {
-  if (held_) held_->unselected();
-  held_ = nullptr;
-  touchId_ = -1;
+  if (held) held->unselected();
+  held = nullptr;
+  touchId = -1;
   Node::onExit();
 }
 
 void Menu::touchCancelled(Touch* touch, Event*) {
-  if (touch->getId() != touchId_) return;
-  if (held_) held_->unselected();
-  held_ = nullptr;
-  touchId_ = -1;
+  if (touch->getId() != touchId) return;
+  if (held) held->unselected();
+  held = nullptr;
+  touchId = -1;
 }
 
 }  // namespace eng

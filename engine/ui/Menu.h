@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/Node.h"
 #include "engine/input/TouchListener.h"
+#include "engine/scene/Node.h"
 
 // A node holding menu items as children and taking their taps with a single-touch listener
 // of its own: a touch that lands on an enabled item of a visible menu is claimed and swallowed,
@@ -22,10 +22,10 @@ class Menu : public Node {
   bool init() override;
   bool init(const std::vector<MenuItem*>& items);
 
-  TouchListener* getTouchListener() const { return listener_.get(); }
+  TouchListener* getTouchListener() const { return listener.get(); }
   void onExit() override;
   // The item held now, if any.
-  MenuItem* getHeldItem() const { return held_.get(); }
+  MenuItem* getHeldItem() const { return held.get(); }
 
  private:
   bool touchBegan(Touch* touch, Event* event);
@@ -35,9 +35,9 @@ class Menu : public Node {
   MenuItem* itemAt(Vec2 worldPoint);
   bool isShownOnScreen() const;
 
-  RefPtr<TouchListener> listener_;  // registered with the input dispatcher for this node
-  RefPtr<MenuItem> held_;
-  int touchId_ = -1;
+  RefPtr<TouchListener> listener;  // registered with the input dispatcher for this node
+  RefPtr<MenuItem> held;
+  int touchId = -1;
 };
 
 }  // namespace eng

@@ -9,25 +9,25 @@ bool MenuItem::init() {
 }
 
 void MenuItem::activate() {
-  if (!enabled_ || !callback_) return;
+  if (!enabled || !callback) return;
   // The callback may remove the item or replace its own callback.
   RefPtr<MenuItem> keep(this);
-  Callback callback = callback_;
-  callback(this);
+  Callback run = callback;
+  run(this);
 }
 
 void MenuItem::selected() {
-  selected_ = true;
+  highlighted = true;
   updateImages();
 }
 
 void MenuItem::unselected() {
-  selected_ = false;
+  highlighted = false;
   updateImages();
 }
 
-void MenuItem::setEnabled(bool enabled) {
-  enabled_ = enabled;
+void MenuItem::setEnabled(bool on) {
+  enabled = on;
   updateImages();
 }
 

@@ -18,9 +18,9 @@ class MenuItem : public Node {
   virtual void selected();
   virtual void unselected();
   virtual void setEnabled(bool enabled);
-  bool isEnabled() const { return enabled_; }
-  bool isSelected() const { return selected_; }
-  void setCallback(Callback callback) { callback_ = std::move(callback); }
+  bool isEnabled() const { return enabled; }
+  bool isSelected() const { return highlighted; }
+  void setCallback(Callback action) { callback = std::move(action); }
   // Whether a point in world (design) coordinates lies on the item's content box.
   bool containsWorldPoint(Vec2 point);
 
@@ -28,9 +28,9 @@ class MenuItem : public Node {
   virtual void updateImages() {}
 
  private:
-  Callback callback_;
-  bool enabled_ = true;
-  bool selected_ = false;
+  Callback callback;
+  bool enabled = true;
+  bool highlighted = false;
 };
 
 }  // namespace eng

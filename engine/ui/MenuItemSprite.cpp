@@ -13,16 +13,16 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
   return createAutoreleased<MenuItemSprite>(normal, selected, disabled, std::move(callback));
 }
 
-bool MenuItemSprite::init(Node* normal, Node* selected, Node* disabled, Callback callback) {
+bool MenuItemSprite::init(Node* normal, Node* selected, Node* disabled, Callback action) {
   if (!MenuItem::init()) return false;
   if (!normal) {
     logf("menu", "MenuItemSprite needs a normal picture");
     return false;
   }
-  setCallback(std::move(callback));
-  normal_ = addImage(normal);
-  selected_ = addImage(selected);
-  disabled_ = addImage(disabled);
+  setCallback(std::move(action));
+  normalImage = addImage(normal);
+  selectedImage = addImage(selected);
+  disabledImage = addImage(disabled);
   setContentSize(normal->getContentSize());
   updateImages();
   return true;
@@ -37,14 +37,14 @@ Node* MenuItemSprite::addImage(Node* image) {
 }
 
 Node* MenuItemSprite::getShownImage() const {
-  if (!isEnabled() && disabled_) return disabled_;
-  if (isEnabled() && isSelected() && selected_) return selected_;
-  return normal_;
+  if (!isEnabled() && disabledImage) return disabledImage;
+  if (isEnabled() && isSelected() && selectedImage) return selectedImage;
+  return normalImage;
 }
 
 void MenuItemSprite::updateImages() {
   Node* shown = getShownImage();
-  for (Node* image : {normal_, selected_, disabled_}) {
+  for (Node* image : {normalImage, selectedImage, disabledImage}) {
     if (image) image->setVisible(image == shown);
   }
 }

@@ -11,11 +11,12 @@ class MenuItemSprite : public MenuItem {
  public:
   static MenuItemSprite* create(Node* normal, Node* selected, Callback callback);
   static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Callback callback);
+  using eng::MenuItem::init;
   bool init(Node* normal, Node* selected, Node* disabled, Callback callback);
 
-  Node* getNormalImage() const { return normal_; }
-  Node* getSelectedImage() const { return selected_; }
-  Node* getDisabledImage() const { return disabled_; }
+  Node* getNormalImage() const { return normalImage; }
+  Node* getSelectedImage() const { return selectedImage; }
+  Node* getDisabledImage() const { return disabledImage; }
   // The picture now shown.
   Node* getShownImage() const;
 
@@ -25,9 +26,9 @@ class MenuItemSprite : public MenuItem {
  private:
   Node* addImage(Node* image);
 
-  Node* normal_ = nullptr;
-  Node* selected_ = nullptr;
-  Node* disabled_ = nullptr;
+  Node* normalImage = nullptr;
+  Node* selectedImage = nullptr;
+  Node* disabledImage = nullptr;
 };
 
 }  // namespace eng

@@ -8,32 +8,32 @@ MenuItemToggle* MenuItemToggle::create(Callback callback, const std::vector<Menu
   return createAutoreleased<MenuItemToggle>(std::move(callback), items);
 }
 
-bool MenuItemToggle::init(Callback callback, const std::vector<MenuItem*>& items) {
+bool MenuItemToggle::init(Callback action, const std::vector<MenuItem*>& choices) {
   if (!MenuItem::init()) return false;
-  for (MenuItem* item : items) {
-    if (item) items_.pushBack(item);
+  for (MenuItem* item : choices) {
+    if (item) items.pushBack(item);
   }
-  if (items_.empty()) {
+  if (items.empty()) {
     logf("menu", "MenuItemToggle needs at least one item");
     return false;
   }
-  setCallback(std::move(callback));
+  setCallback(std::move(action));
   setSelectedIndex(0);
   return true;
 }
 
 MenuItem* MenuItemToggle::getSelectedItem() const {
-  return index_ >= 0 && index_ < getItemCount() ? items_.at(index_) : nullptr;
+  return index >= 0 && index < getItemCount() ? items.at(index) : nullptr;
 }
 
-void MenuItemToggle::setSelectedIndex(int index) {
-  if (index < 0 || index >= getItemCount()) {
-    logf("menu", "MenuItemToggle index %d out of range 0..%d", index, getItemCount() - 1);
+void MenuItemToggle::setSelectedIndex(int choice) {
+  if (choice < 0 || choice >= getItemCount()) {
+    logf("menu", "MenuItemToggle index %d out of range 0..%d", choice, getItemCount() - 1);
     return;
   }
-  if (index == index_) return;
+  if (choice == index) return;
   if (MenuItem* old = getSelectedItem()) old->removeFromParentAndCleanup(false);
-  index_ = index;
+  index = choice;
   MenuItem* item = getSelectedItem();
   Size size = item->getContentSize();
   setContentSize(size);
@@ -44,7 +44,7 @@ void MenuItemToggle::setSelectedIndex(int index) {
 void MenuItemToggle::activate() {
   if (!isEnabled()) return;
   RefPtr<MenuItemToggle> keep(this);
-  setSelectedIndex((index_ + 1) % getItemCount());
+  setSelectedIndex((index + 1) % getItemCount());
   MenuItem::activate();
 }
 
@@ -56,12 +56,12 @@ void MenuItemToggle::selected() {
 void MenuItemToggle::unselected() {
   MenuItem::unselected();
   // Every item, not only the shown one: a tap has just changed which one that is.
-  for (MenuItem* item : items_) item->unselected();
+  for (MenuItem* item : items) item->unselected();
 }
 
-void MenuItemToggle::setEnabled(bool enabled) {
-  MenuItem::setEnabled(enabled);
-  for (MenuItem* item : items_) item->setEnabled(enabled);
+void MenuItemToggle::setEnabled(bool on) {
+  MenuItem::setEnabled(on);
+  for (MenuItem* item : items) item->setEnabled(on);
 }
 
 }  // namespace eng

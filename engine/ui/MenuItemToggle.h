@@ -12,6 +12,7 @@ namespace eng {
 class MenuItemToggle : public MenuItem {
  public:
   static MenuItemToggle* create(Callback callback, const std::vector<MenuItem*>& items);
+  using eng::MenuItem::init;
   bool init(Callback callback, const std::vector<MenuItem*>& items);
 
   void activate() override;
@@ -20,13 +21,13 @@ class MenuItemToggle : public MenuItem {
   void setEnabled(bool enabled) override;
 
   void setSelectedIndex(int index);
-  int getSelectedIndex() const { return index_; }
+  int getSelectedIndex() const { return index; }
   MenuItem* getSelectedItem() const;
-  int getItemCount() const { return static_cast<int>(items_.size()); }
+  int getItemCount() const { return static_cast<int>(items.size()); }
 
  private:
-  RefVector<MenuItem> items_;
-  int index_ = -1;
+  RefVector<MenuItem> items;
+  int index = -1;
 };
 
 }  // namespace eng

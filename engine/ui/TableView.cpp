@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Director.h"
-#include "engine/input/InputDispatcher.h"
-#include "engine/core/Log.h"
-#include "engine/input/Touch.h"
 
 namespace eng {
 
@@ -28,55 +28,55 @@ TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSi
   return createAutoreleased<TableView>(dataSource, viewSize);
 }
 
-bool TableView::init(TableViewDataSource* dataSource, const Size& viewSize) {
+bool TableView::init(TableViewDataSource* dataSource, const Size& size) {
   if (!Node::init()) return false;
-  viewSize_ = viewSize;
-  setContentSize(viewSize);
-  dataSource_.reset(dataSource);
+  viewSize = size;
+  setContentSize(size);
+  dataSourcePtr.reset(dataSource);
 
-  clipper_ = ClippingRectangleNode::create(Rect{Vec2{0, 0}, viewSize});
-  addChild(clipper_);
-  container_ = Node::create();
-  container_->setAnchorPoint(Vec2{0, 0});
-  clipper_->addChild(container_);
+  clipper = ClippingRectangleNode::create(Rect{Vec2{0, 0}, size});
+  addChild(clipper);
+  container = Node::create();
+  container->setAnchorPoint(Vec2{0, 0});
+  clipper->addChild(container);
 
-  listener_ = TouchListener::create();
+  listener = TouchListener::create();
   // The list only drags; touches go on to the screen's own handling as well.
-  listener_->setSwallowTouches(false);
-  listener_->onTouchBegan = [this](Touch* t, Event* e) { return touchBegan(t, e); };
-  listener_->onTouchMoved = [this](Touch* t, Event* e) { touchMoved(t, e); };
-  listener_->onTouchEnded = [this](Touch* t, Event* e) { touchEnded(t, e); };
-  listener_->onTouchCancelled = [this](Touch* t, Event* e) { touchCancelled(t, e); };
-  InputDispatcher::getInstance()->addListener(listener_.get(), this);
+  listener->setSwallowTouches(false);
+  listener->onTouchBegan = [this](Touch* t, Event* e) { return touchBegan(t, e); };
+  listener->onTouchMoved = [this](Touch* t, Event* e) { touchMoved(t, e); };
+  listener->onTouchEnded = [this](Touch* t, Event* e) { touchEnded(t, e); };
+  listener->onTouchCancelled = [this](Touch* t, Event* e) { touchCancelled(t, e); };
+  InputDispatcher::getInstance()->addListener(listener.get(), this);
   scheduleUpdate();
   reloadData();
   return true;
 }
 
 TableViewDataSource* TableView::dataSource() const {
-  return dataSource_.get();
+  return dataSourcePtr.get();
 }
 
 TableViewDelegate* TableView::delegate() const {
-  return delegate_.get();
+  return delegatePtr.get();
 }
 
 void TableView::setDelegate(TableViewDelegate* delegate) {
-  delegate_.reset(delegate);
+  delegatePtr.reset(delegate);
 }
 
 void TableView::setVerticalFillOrder(FillOrder order) {
-  if (order == fillOrder_) return;
-  fillOrder_ = order;
+  if (order == fillOrder) return;
+  fillOrder = order;
   reloadData();
 }
 
 void TableView::reloadData() {
-  for (auto& [index, cell] : cells_) cell->removeFromParent();
-  cells_.clear();
-  heights_.clear();
-  starts_.clear();
-  contentHeight_ = 0;
+  for (auto& [index, cell] : cells) cell->removeFromParent();
+  cells.clear();
+  heights.clear();
+  starts.clear();
+  contentHeight = 0;
   TableViewDataSource* source = dataSource();
   int count = source ? source->numberOfCells(this) : 0;
   if (count < 0) {
@@ -85,42 +85,42 @@ void TableView::reloadData() {
   }
   for (int i = 0; i < count; ++i) {
     float h = std::max(0.0f, source->cellSizeForIndex(this, i).height);
-    starts_.push_back(contentHeight_);
-    heights_.push_back(h);
-    contentHeight_ += h;
+    starts.push_back(contentHeight);
+    heights.push_back(h);
+    contentHeight += h;
   }
-  container_->setContentSize(Size{viewSize_.width, contentHeight_});
-  velocity_ = 0;
-  settling_ = false;
+  container->setContentSize(Size{viewSize.width, contentHeight});
+  velocity = 0;
+  settling = false;
   // The list starts at its first row: at the top when filled top-down.
-  offset_ = fillOrder_ == FillOrder::TopDown ? getMinOffset() : getMaxOffset();
-  container_->setPosition(0, offset_);
+  offset = fillOrder == FillOrder::TopDown ? getMinOffset() : getMaxOffset();
+  container->setPosition(0, offset);
   layoutCells();
 }
 
 float TableView::getMinOffset() const {
-  float gap = viewSize_.height - contentHeight_;
-  return fillOrder_ == FillOrder::TopDown ? gap : std::min(0.0f, gap);
+  float gap = viewSize.height - contentHeight;
+  return fillOrder == FillOrder::TopDown ? gap : std::min(0.0f, gap);
 }
 
 float TableView::getMaxOffset() const {
-  float gap = viewSize_.height - contentHeight_;
-  return fillOrder_ == FillOrder::TopDown ? std::max(0.0f, gap) : 0.0f;
+  float gap = viewSize.height - contentHeight;
+  return fillOrder == FillOrder::TopDown ? std::max(0.0f, gap) : 0.0f;
 }
 
 float TableView::cellY(int index) const {
-  if (fillOrder_ == FillOrder::BottomUp) return starts_[index];
-  return contentHeight_ - starts_[index] - heights_[index];
+  if (fillOrder == FillOrder::BottomUp) return starts[index];
+  return contentHeight - starts[index] - heights[index];
 }
 
-void TableView::setContentOffset(float offset) {
-  applyOffset(std::clamp(offset, getMinOffset(), getMaxOffset()));
+void TableView::setContentOffset(float value) {
+  applyOffset(std::clamp(value, getMinOffset(), getMaxOffset()));
 }
 
-void TableView::applyOffset(float offset) {
-  if (offset == offset_) return;
-  offset_ = offset;
-  container_->setPosition(0, offset_);
+void TableView::applyOffset(float value) {
+  if (value == offset) return;
+  offset = value;
+  container->setPosition(0, offset);
   layoutCells();
   RefPtr<TableView> keep(this);
   if (TableViewDelegate* d = delegate()) d->onScrolled(this);
@@ -128,17 +128,17 @@ void TableView::applyOffset(float offset) {
 
 void TableView::layoutCells() {
   // The view shows container heights from -offset to -offset + view height.
-  float bottom = -offset_;
-  float top = bottom + viewSize_.height;
+  float bottom = -offset;
+  float top = bottom + viewSize.height;
   std::vector<int> wanted;
-  for (int i = 0; i < static_cast<int>(heights_.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(heights.size()); ++i) {
     float y = cellY(i);
-    if (heights_[i] > 0 && y < top && y + heights_[i] > bottom) wanted.push_back(i);
+    if (heights[i] > 0 && y < top && y + heights[i] > bottom) wanted.push_back(i);
   }
-  for (auto it = cells_.begin(); it != cells_.end();) {
+  for (auto it = cells.begin(); it != cells.end();) {
     if (std::find(wanted.begin(), wanted.end(), it->first) == wanted.end()) {
       it->second->removeFromParent();
-      it = cells_.erase(it);
+      it = cells.erase(it);
     } else {
       ++it;
     }
@@ -146,7 +146,7 @@ void TableView::layoutCells() {
   TableViewDataSource* source = dataSource();
   if (!source) return;
   for (int i : wanted) {
-    if (cells_.count(i)) continue;
+    if (cells.count(i)) continue;
     TableViewCell* cell = source->cellAtIndex(this, i);
     if (!cell) {
       logf("table", "data source gave no cell for row %d", i);
@@ -155,19 +155,19 @@ void TableView::layoutCells() {
     cell->setIdx(i);
     cell->setAnchorPoint(Vec2{0, 0});
     cell->setPosition(0, cellY(i));
-    container_->addChild(cell);
-    cells_[i] = cell;
+    container->addChild(cell);
+    cells[i] = cell;
   }
 }
 
 TableViewCell* TableView::cellAtIndex(int index) const {
-  auto it = cells_.find(index);
-  return it == cells_.end() ? nullptr : it->second;
+  auto it = cells.find(index);
+  return it == cells.end() ? nullptr : it->second;
 }
 
 std::vector<int> TableView::getShownIndices() const {
   std::vector<int> out;
-  for (auto& [index, cell] : cells_) out.push_back(index);
+  for (auto& [index, cell] : cells) out.push_back(index);
   return out;
 }
 
@@ -179,56 +179,56 @@ bool TableView::isShownOnScreen() const {
 }
 
 bool TableView::touchBegan(Touch* touch, Event*) {
-  if (touchId_ >= 0 && listener_->hasClaimed(touchId_)) return false;
+  if (touchId >= 0 && listener->hasClaimed(touchId)) return false;
   if (!isShownOnScreen()) return false;
   Vec2 local = convertToNodeSpace(touch->getLocation());
-  if (local.x < 0 || local.y < 0 || local.x > viewSize_.width || local.y > viewSize_.height) {
+  if (local.x < 0 || local.y < 0 || local.x > viewSize.width || local.y > viewSize.height) {
     return false;
   }
-  touchId_ = touch->getId();
-  dragging_ = false;
-  settling_ = false;
-  velocity_ = 0;
+  touchId = touch->getId();
+  dragging = false;
+  settling = false;
+  velocity = 0;
   return true;
 }
 
 void TableView::touchMoved(Touch* touch, Event*) {
-  if (touch->getId() != touchId_) return;
-  if (!dragging_) {
+  if (touch->getId() != touchId) return;
+  if (!dragging) {
     Vec2 start = touch->getStartLocation();
     Vec2 now = touch->getLocation();
     if (std::hypot(now.x - start.x, now.y - start.y) < kDragThreshold) return;
-    dragging_ = true;
+    dragging = true;
     // The whole way from the start counts, so the list stays under the finger.
     moveBy(now.y - start.y - touch->getDelta().y);
   }
-  velocity_ = touch->getDelta().y;
+  velocity = touch->getDelta().y;
   moveBy(touch->getDelta().y);
 }
 
 void TableView::moveBy(float dy) {
-  float next = offset_ + dy;
+  float next = offset + dy;
   float clamped = std::clamp(next, getMinOffset(), getMaxOffset());
   if (next == clamped) {
     applyOffset(next);
-  } else if (bounceable_) {
-    applyOffset(offset_ + dy * kOverpullResistance);
+  } else if (bounceable) {
+    applyOffset(offset + dy * kOverpullResistance);
   } else {
     applyOffset(clamped);
   }
 }
 
 void TableView::touchEnded(Touch* touch, Event*) {
-  if (touch->getId() != touchId_) return;
-  touchId_ = -1;
-  if (dragging_) {
-    dragging_ = false;
-    settling_ = true;
+  if (touch->getId() != touchId) return;
+  touchId = -1;
+  if (dragging) {
+    dragging = false;
+    settling = true;
     return;
   }
-  Vec2 local = container_->convertToNodeSpace(touch->getLocation());
-  for (auto& [index, cell] : cells_) {
-    if (local.y >= cellY(index) && local.y < cellY(index) + heights_[index]) {
+  Vec2 local = container->convertToNodeSpace(touch->getLocation());
+  for (auto& [index, cell] : cells) {
+    if (local.y >= cellY(index) && local.y < cellY(index) + heights[index]) {
       RefPtr<TableView> keep(this);
       RefPtr<TableViewCell> keepCell(cell);
       if (TableViewDelegate* d = delegate()) d->onCellTouched(this, cell);
@@ -238,36 +238,36 @@ void TableView::touchEnded(Touch* touch, Event*) {
 }
 
 void TableView::touchCancelled(Touch* touch, Event*) {
-  if (touch->getId() != touchId_) return;
-  touchId_ = -1;
-  dragging_ = false;
-  velocity_ = 0;
-  settling_ = true;
+  if (touch->getId() != touchId) return;
+  touchId = -1;
+  dragging = false;
+  velocity = 0;
+  settling = true;
 }
 
 void TableView::update(float) {
-  if (!settling_) return;
-  float target = std::clamp(offset_, getMinOffset(), getMaxOffset());
-  if (offset_ != target) {
+  if (!settling) return;
+  float target = std::clamp(offset, getMinOffset(), getMaxOffset());
+  if (offset != target) {
     // Pulled past an end: spring back, a share of the gap each frame.
-    velocity_ = 0;
-    float gap = target - offset_;
-    applyOffset(std::fabs(gap) < kRestSpeed ? target : offset_ + gap * kSpringBack);
+    velocity = 0;
+    float gap = target - offset;
+    applyOffset(std::fabs(gap) < kRestSpeed ? target : offset + gap * kSpringBack);
     return;
   }
-  if (std::fabs(velocity_) < kRestSpeed) {
-    velocity_ = 0;
-    settling_ = false;
+  if (std::fabs(velocity) < kRestSpeed) {
+    velocity = 0;
+    settling = false;
     return;
   }
-  float next = offset_ + velocity_;
+  float next = offset + velocity;
   float clamped = std::clamp(next, getMinOffset(), getMaxOffset());
-  if (next != clamped && !bounceable_) {
+  if (next != clamped && !bounceable) {
     next = clamped;
-    velocity_ = 0;
+    velocity = 0;
   }
   applyOffset(next);
-  velocity_ *= kFriction;
+  velocity *= kFriction;
 }
 
 }  // namespace eng

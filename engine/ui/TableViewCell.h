@@ -11,11 +11,11 @@ class TableViewCell : public Node {
   static TableViewCell* create();
   bool init() override;
 
-  int getIdx() const { return index_; }
-  void setIdx(int index) { index_ = index; }
+  int getIdx() const { return index; }
+  void setIdx(int row) { index = row; }
 
  private:
-  int index_ = -1;
+  int index = -1;
 };
 
 }  // namespace eng

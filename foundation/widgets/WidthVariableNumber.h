@@ -13,6 +13,7 @@ class WidthVariableNumber : public eng::Node {
   // Null when the strip picture cannot be loaded.
   static WidthVariableNumber* create(int number, const std::string& strip, float inset, float kern,
                                      eng::Vec2 anchor);
+  using eng::Node::init;
   bool init(int number, const std::string& strip, float inset, float kern, eng::Vec2 anchor);
 
   void setNum(int number);
