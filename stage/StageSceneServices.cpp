@@ -163,6 +163,20 @@ void StageScene::updateBossHPGauge(int hp) {
   bossHpBar->setPercentage(static_cast<float>(percent));
 }
 
+float StageScene::getHudLine() const {
+  float line = GameData::getInstance()->getWindowSize().getMaxY();
+  const eng::Node* hud[] = {scoreNumber, pauseToggle, bossGaugeBack, bossHpBar};
+  for (const eng::Node* node : hud) {
+    if (!node) continue;
+    const eng::Size size = node->getContentSize();
+    const eng::Vec2 a = gameLayer->convertToNodeSpace(node->convertToWorldSpace(eng::Vec2{0, 0}));
+    const eng::Vec2 b = gameLayer->convertToNodeSpace(
+        node->convertToWorldSpace(eng::Vec2{size.width, size.height}));
+    line = std::min({line, a.y, b.y});
+  }
+  return line;
+}
+
 void StageScene::addScore(int points) {
   score += points;
   if (scoreNumber) scoreNumber->setNum(score);
