@@ -4,6 +4,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "foundation/BgmPlayer.h"
+#include "support/TempSaveData.h"
 #include "tests/foundation/FreshStore.h"
 
 namespace {
@@ -116,23 +117,23 @@ TEST_F(BgmPlayerTest, StopBgmStillStopsMusicStartedBeforeTheSwitchWentOff) {
 TEST(BgmPlayerLaunch, BuiltFromTheStoredSwitch) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto launch = [](bool storedSound) {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("hv_bgm_launch_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    eng::FileUtils::getInstance()->setDataDir(dir.string());
-    eng::SettingsStore::getInstance()->setBool("sound", storedSound);
-    eng::SettingsStore::closeInstance();
-    auto backend = std::make_unique<eng::NullAudio>();
-    eng::NullAudio* record = backend.get();
-    eng::Audio::setInstance(std::move(backend));
+    bool ok = false;
+    {
+      // Left before the exit, which would skip its removal.
+      TempSaveData save;
+      eng::SettingsStore::getInstance()->setBool("sound", storedSound);
+      eng::SettingsStore::closeInstance();
+      auto backend = std::make_unique<eng::NullAudio>();
+      eng::NullAudio* record = backend.get();
+      eng::Audio::setInstance(std::move(backend));
 
-    BgmPlayer& player = BgmPlayer::getInstance();
-    player.stopSe();
-    player.playBgm("title.mp3", true);
-    bool ok = player.getSoundOn() == storedSound && record->getCalls("stopEffect").size() == 1 &&
-              record->getCalls("stopEffect")[0].id == 0 &&
-              record->getCalls("playBackgroundMusic").size() == (storedSound ? 1u : 0u);
-    std::filesystem::remove_all(dir);
+      BgmPlayer& player = BgmPlayer::getInstance();
+      player.stopSe();
+      player.playBgm("title.mp3", true);
+      ok = player.getSoundOn() == storedSound && record->getCalls("stopEffect").size() == 1 &&
+           record->getCalls("stopEffect")[0].id == 0 &&
+           record->getCalls("playBackgroundMusic").size() == (storedSound ? 1u : 0u);
+    }
     std::exit(ok ? 0 : 1);
   };
   EXPECT_EXIT(launch(false), ::testing::ExitedWithCode(0), "");

@@ -10,19 +10,16 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
+
+#include "support/TempDir.h"
 
 extern char** environ;
 
 class LocalRankingServer {
  public:
-  LocalRankingServer() {
-    char dirTemplate[] = "/tmp/hv-ranking-XXXXXX";
-    if (!mkdtemp(dirTemplate)) return;
-    dir = dirTemplate;
-    dbPath = dir + "/ranking.sqlite3";
+  LocalRankingServer() : dir("hv-ranking"), dbPath(dir.file("ranking.sqlite3")) {
     int out[2];
     if (pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -51,10 +48,6 @@ class LocalRankingServer {
       int status = 0;
       waitpid(pid, &status, 0);
     }
-    if (!dir.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove_all(dir, ignored);
-    }
   }
 
   LocalRankingServer(const LocalRankingServer&) = delete;
@@ -78,8 +71,9 @@ class LocalRankingServer {
     return std::atoi(line.c_str() + colon + 1);
   }
 
+  // Removed after the server has stopped.
+  hvtest::TempDir dir;
+  std::string dbPath;
   pid_t pid = -1;
   int port = 0;
-  std::string dir;
-  std::string dbPath;
 };
