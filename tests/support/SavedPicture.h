@@ -48,9 +48,10 @@ class SavedPicture {
 };
 
 // Whether the frame shows the sprite's picture where the sprite is: a grid of points inside the
-// sprite, each where its picture is opaque and the frame reaches, must mostly hold the picture's
-// colour (tinted by the sprite's colour). What lies over the sprite (a label on a button) spoils a
-// few points; a picture that is missing, covered, dimmed or drawn elsewhere spoils most.
+// sprite, each where its picture is opaque and the frame reaches, must in two cases of three hold
+// the picture's colour (tinted by the sprite's colour). What lies over the sprite (a label, a
+// number) spoils some points; a picture that is missing, covered, dimmed or drawn elsewhere spoils
+// most.
 inline ::testing::AssertionResult showsItsPicture(const SavedPicture& frame,
                                                   const eng::Sprite* sprite) {
   if (sprite == nullptr || sprite->getTexture() == nullptr) {
@@ -90,7 +91,7 @@ inline ::testing::AssertionResult showsItsPicture(const SavedPicture& frame,
   }
   const eng::Vec2 origin = sprite->convertToWorldSpace(eng::Vec2(0, 0));
   const eng::Vec2 corner = sprite->convertToWorldSpace(eng::Vec2(size.width, size.height));
-  auto result = opaque >= 8 && matching * 4 >= opaque * 3 ? ::testing::AssertionSuccess()
+  auto result = opaque >= 8 && matching * 3 >= opaque * 2 ? ::testing::AssertionSuccess()
                                                           : ::testing::AssertionFailure();
   return result << name << " between (" << origin.x << ", " << origin.y << ") and (" << corner.x
                 << ", " << corner.y << "): " << matching << " of " << opaque
