@@ -27,9 +27,7 @@ eng::RunConfig runConfigFor(const eng::LaunchOptions& options) {
                                  static_cast<float>(options.windowHeight));
   }
   config.frameLimit = options.hasFrameLimit() ? static_cast<long>(options.frames) : -1;
-  for (const eng::ScreenshotRequest& shot : options.screenshots) {
-    config.screenshots.push_back({static_cast<long>(shot.frame), shot.file});
-  }
+  config.screenshots = options.screenshots;
   return config;
 }
 

@@ -22,6 +22,7 @@ class CharacterPickerLayer : public TapButtonsLayer {
  public:
   using Callback = std::function<void()>;
 
+  using ModalLayer::init;
   bool init(Callback callback);
   void createUI();
   virtual void addCharacterLayout() = 0;

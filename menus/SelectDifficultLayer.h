@@ -28,6 +28,7 @@ class SelectDifficultLayer : public ModalLayer {
   static constexpr float GAP = 20.0f;
 
   static SelectDifficultLayer* create(Callback callback);
+  using ModalLayer::init;
   bool init(Callback callback);
   void createUI();
   void addHardLayout();

@@ -24,6 +24,7 @@ class WidthVariableNumber;
 class SelectLayer : public MenuLayer, public Util {
  public:
   static SelectLayer* create(MenuScene* scene);
+  using MenuLayer::init;
   bool init(MenuScene* scene);
   void createUI();
   void addMainWindow();

@@ -15,6 +15,7 @@ class TapSprite;
 class SettingLayer : public MenuLayer {
  public:
   static SettingLayer* create(MenuScene* scene);
+  using MenuLayer::init;
   bool init(MenuScene* scene);
   void createUI();
 

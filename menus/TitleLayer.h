@@ -15,6 +15,7 @@ class TitleLayer : public MenuLayer {
   static constexpr size_t MAX_FLAKES = 30;
 
   static TitleLayer* create(MenuScene* scene);
+  using MenuLayer::init;
   bool init(MenuScene* scene);
   void createUI();
 

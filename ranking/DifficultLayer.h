@@ -24,6 +24,7 @@ class DifficultLayer : public ModalLayer, public Util {
   using ClosedCallback = std::function<void()>;
 
   static DifficultLayer* create(const Callback& callback, int difficulty);
+  using ModalLayer::init;
   bool init(const Callback& callback, int difficulty);
 
   void createUI();

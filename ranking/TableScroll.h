@@ -21,6 +21,7 @@ class TableScroll : public eng::Node,
  public:
   static TableScroll* create(eng::Size viewSize, eng::Size cellSize,
                              std::vector<NetworkData::NtRankingUser> rows);
+  using eng::Node::init;
   bool init(eng::Size viewSize, eng::Size cellSize, std::vector<NetworkData::NtRankingUser> rows);
 
   eng::Size cellSizeForIndex(eng::TableView* table, int index) override;

@@ -18,6 +18,7 @@ class ObjectLoader : public eng::Node {
 
   // Owned by the caller, never autoreleased. Needs the map metrics already set in GameData.
   static ObjectLoader* create(std::string fileName);
+  using eng::Node::init;
   virtual bool init(std::string fileName);
 
   // The front record when its position is above y (removed from the list), else type 0.

@@ -17,6 +17,7 @@ class PauseLayer : public ModalLayer {
   using Callback = std::function<void(eng::Ref*)>;
 
   static PauseLayer* create(Callback resume, Callback title);
+  using ModalLayer::init;
   bool init(Callback resume, Callback title);
 
   void show();

@@ -5,9 +5,9 @@
 #include <climits>
 #include <map>
 
-#include "engine/scene/Director.h"
-#include "engine/net/HttpClient.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
 
 namespace eng {
 
@@ -36,8 +36,8 @@ int Application::run(const RunConfig& config) {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_InitSubSystem(SDL_INIT_EVENTS);
   }
 
-  std::multimap<long, std::string> shots;
-  for (const RunConfig::Screenshot& shot : config.screenshots) shots.emplace(shot.frame, shot.path);
+  std::multimap<uint64_t, std::string> shots;
+  for (const ScreenshotRequest& shot : config.screenshots) shots.emplace(shot.frame, shot.file);
 
   initContextAttributes();
   if (!onLaunch()) {
@@ -47,7 +47,7 @@ int Application::run(const RunConfig& config) {
     return 1;
   }
   director->setLifecycleHandlers([this] { onEnterBackground(); }, [this] { onEnterForeground(); });
-  for (auto it = shots.lower_bound(LONG_MIN); it != shots.end() && it->first <= 0;) {
+  for (auto it = shots.begin(); it != shots.end() && it->first == 0;) {
     director->saveScreenshot(it->second);
     it = shots.erase(it);
   }
@@ -68,7 +68,7 @@ int Application::run(const RunConfig& config) {
       nextFrame = SDL_GetPerformanceCounter();
       continue;
     }
-    auto range = shots.equal_range(frames + 1);
+    auto range = shots.equal_range(static_cast<uint64_t>(frames) + 1);
     for (auto it = range.first; it != range.second; ++it) director->requestScreenshot(it->second);
     director->stepFrame();
     ++frames;

@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/RunConfig.h"
 #include "engine/input/InputEvent.h"
 
 namespace eng {
-
-struct ScreenshotRequest {
-  uint64_t frame = 0;  // taken of the frame drawn after this step
-  std::string file;
-};
 
 class LaunchOptions {
  public:

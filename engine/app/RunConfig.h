@@ -2,6 +2,7 @@
 // which frames to save as pictures. The launcher fills it from its command line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,14 @@
 
 namespace eng {
 
-struct RunConfig {
-  struct Screenshot {
-    // Saved after this many frames have been stepped (1 = the first frame).
-    long frame = 0;
-    std::string path;
-  };
+// A frame to save as a picture.
+struct ScreenshotRequest {
+  // Saved after this many frames have been stepped (1 = the first frame; 0 = before the first).
+  uint64_t frame = 0;
+  std::string file;
+};
 
+struct RunConfig {
   // Headless: no window and no display, frames stepped as fast as possible at the fixed frame
   // interval, drawn only when saved.
   bool headless = false;
@@ -23,7 +25,7 @@ struct RunConfig {
   Size frameSize = Size(640, 1136);
   // Stop after this many frames; -1 runs until quit.
   long frameLimit = -1;
-  std::vector<Screenshot> screenshots;
+  std::vector<ScreenshotRequest> screenshots;
 };
 
 }  // namespace eng

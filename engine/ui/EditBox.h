@@ -25,6 +25,7 @@ class EditBox : public TextInputTarget {
   enum class InputMode { SingleLine, Any };
 
   static EditBox* create(const Size& size, Scale9Sprite* background);
+  using eng::Node::init;
   bool init(const Size& size, Scale9Sprite* background);
   void onExit() override;
 

@@ -11,6 +11,7 @@ class MenuItemSprite : public MenuItem {
  public:
   static MenuItemSprite* create(Node* normal, Node* selected, Callback callback);
   static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Callback callback);
+  using eng::MenuItem::init;
   bool init(Node* normal, Node* selected, Node* disabled, Callback callback);
 
   Node* getNormalImage() const { return normalImage; }

@@ -12,6 +12,7 @@ namespace eng {
 class MenuItemToggle : public MenuItem {
  public:
   static MenuItemToggle* create(Callback callback, const std::vector<MenuItem*>& items);
+  using eng::MenuItem::init;
   bool init(Callback callback, const std::vector<MenuItem*>& items);
 
   void activate() override;

@@ -25,6 +25,7 @@ class TableView : public Node {
   enum class FillOrder { TopDown, BottomUp };
 
   static TableView* create(TableViewDataSource* dataSource, const Size& viewSize);
+  using eng::Node::init;
   bool init(TableViewDataSource* dataSource, const Size& viewSize);
   void update(float dt) override;
 

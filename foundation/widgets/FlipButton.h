@@ -25,6 +25,7 @@ class FlipButton : public eng::Node {
 
   // Null when the front picture cannot be loaded.
   static FlipButton* create(const std::string& front, const std::string& back);
+  using eng::Node::init;
   bool init(const std::string& front, const std::string& back);
 
   void setCallback(const Callback& callback);

@@ -10,6 +10,7 @@
 class SwipeContentNode : public eng::Node {
  public:
   static SwipeContentNode* create(const SwipeContent& content);
+  using eng::Node::init;
   bool init(const SwipeContent& content);
 
   // Runs the page's callback when it has one.

@@ -26,6 +26,7 @@ class SwipeWindow : public eng::Node {
   // touches itself; with activate the centre page's callback runs once at creation.
   static SwipeWindow* create(const std::vector<SwipeContent>& pages, int startIndex,
                              bool ownListener, bool activate);
+  using eng::Node::init;
   bool init(const std::vector<SwipeContent>& pages, int startIndex, bool ownListener,
             bool activate);
 

@@ -13,10 +13,14 @@ class WidthVariableNumber : public eng::Node {
   // Null when the strip picture cannot be loaded.
   static WidthVariableNumber* create(int number, const std::string& strip, float inset, float kern,
                                      eng::Vec2 anchor);
+  using eng::Node::init;
   bool init(int number, const std::string& strip, float inset, float kern, eng::Vec2 anchor);
 
   void setNum(int number);
   int getNum() const;
+  // How wide the row of glyphs now shown is, from the first glyph's left edge to the last
+  // one's right edge (the content size counts whole cells instead).
+  float getRowWidth() const;
   // setNum, then a pop over every digit.
   void setNumEffect(int number);
 

@@ -29,6 +29,7 @@ class Bullet : public StageObject {
   static Bullet* create(eng::Sprite* sprite, eng::Vec2 position, float vx, float vy, float ax,
                         float ay, int power, StageScene* scene);
 
+  using eng::Node::init;
   bool init(eng::Sprite* sprite, eng::Vec2 position, float vx, float vy, float multiplier,
             int power, StageScene* scene);
   bool init(eng::Sprite* sprite, eng::Vec2 position, float vx, float vy, float ax, float ay,

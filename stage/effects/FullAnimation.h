@@ -16,6 +16,7 @@ class Sprite;
 class FullAnimation : public eng::Node {
  public:
   static FullAnimation* create(std::string picture);
+  using eng::Node::init;
   bool init(std::string picture);
   ~FullAnimation() override;
 

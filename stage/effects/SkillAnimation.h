@@ -11,6 +11,7 @@ class SkillAnimation : public eng::Node {
   static constexpr float LIFE = 1.2f;
 
   static SkillAnimation* create(Util::PLAYER character);
+  using eng::Node::init;
   bool init(Util::PLAYER character);
 
   void start();

@@ -10,6 +10,7 @@
 class Probe : public StageObject {
  public:
   static Probe* create(int life = 0) { return eng::createAutoreleased<Probe>(life); }
+  using eng::Node::init;
   bool init(int steps) {
     life = steps;
     return eng::Node::init();

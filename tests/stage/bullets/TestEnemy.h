@@ -13,6 +13,7 @@ class TestEnemy : public StageObject {
   static TestEnemy* create(eng::Vec2 at, eng::Size size, bool accepts) {
     return eng::createAutoreleased<TestEnemy>(at, size, accepts);
   }
+  using eng::Node::init;
   bool init(eng::Vec2 at, eng::Size size, bool accept) {
     if (!eng::Node::init()) return false;
     setPosition(at);

@@ -16,6 +16,7 @@ class TestShooter : public PlayerBullet {
   static TestShooter* create(StageScene* stage, eng::Vec2 at) {
     return eng::createAutoreleased<TestShooter>(stage, at);
   }
+  using eng::Node::init;
   bool init(StageScene* stage, eng::Vec2 at) {
     if (!eng::Node::init()) return false;
     scene = stage;
