@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "support/ScreenProbe.h"
 #include "support/TempDir.h"
 #include "support/TempSaveData.h"
 
@@ -68,10 +69,7 @@ class WidgetScene : public ::testing::Test {
   void step(float dt) { director()->getActionManager()->update(dt); }
 
   // The picture a sprite shows.
-  static std::string pictureOf(const eng::Sprite* sprite) {
-    const eng::Texture* texture = sprite->getTexture();
-    return texture == nullptr ? "" : std::filesystem::path(texture->getPath()).filename().string();
-  }
+  static std::string pictureOf(const eng::Sprite* sprite) { return probe::pictureName(sprite); }
 
   eng::Scene* scene = nullptr;
   const hvtest::TempDir folder{"hv_widgets"};

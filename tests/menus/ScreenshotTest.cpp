@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Director.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/SelectDifficultLayer.h"
 #include "menus/SelectFixture.h"
@@ -10,7 +9,7 @@
 #include "menus/SelectSupportCharacterLayer.h"
 #include "menus/SettingLayer.h"
 #include "menus/TitleLayer.h"
-#include "support/SavedPicture.h"
+#include "support/WindowShape.h"
 
 // Headless pictures of the menu pages, saved under the build folder (menus_*.png) to be looked at
 // by eye too. Each is read back: the pictures a player looks for must be drawn, each in its part
@@ -42,21 +41,19 @@ class ScreenshotTest : public SelectFixture {
     const std::filesystem::path path =
         std::filesystem::path(HV_BINARY_DIR) / ("menus_" + name + ".png");
     std::filesystem::remove(path);
-    ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(path.string()));
-    const hvtest::SavedPicture frame(path.string());
-    ASSERT_TRUE(frame.isLoaded()) << path;
-    ASSERT_EQ(frame.width(), 640);
-    ASSERT_EQ(frame.height(), 1136);
+    const shape::Shot frame = shape::take(path.string());
+    ASSERT_EQ(frame.width, 640) << path;
+    ASSERT_EQ(frame.height, 1136);
     for (const Expected& e : expected) {
       SCOPED_TRACE(name + ": " + e.what);
       ASSERT_NE(e.sprite, nullptr);
       EXPECT_EQ(pictureOf(e.sprite), e.picture);
       const eng::Vec2 centre = worldCentre(e.sprite);
       EXPECT_TRUE(e.where.containsPoint(centre)) << centre.x << ", " << centre.y;
-      EXPECT_TRUE(hvtest::showsItsPicture(frame, e.sprite));
+      EXPECT_TRUE(shape::showsItsPicture(frame, e.sprite));
     }
     for (eng::Sprite* behind : dimmed) {
-      EXPECT_FALSE(hvtest::showsItsPicture(frame, behind)) << name << ": not dimmed";
+      EXPECT_FALSE(shape::showsItsPicture(frame, behind)) << name << ": not dimmed";
     }
   }
 };

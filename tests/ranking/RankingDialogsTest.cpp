@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,13 +20,9 @@
 #include "ranking/DifficultLayer.h"
 #include "ranking/LogLayer.h"
 #include "ranking/TableScroll.h"
+#include "support/ScreenProbe.h"
 
 namespace {
-
-std::string pictureOf(const eng::Sprite* sprite) {
-  const eng::Texture* texture = sprite->getTexture();
-  return texture == nullptr ? "" : std::filesystem::path(texture->getPath()).filename().string();
-}
 
 // The parts of one built row: plate picture, rank, name, score and the two icons.
 struct ShownRow {
@@ -43,7 +38,7 @@ ShownRow readCell(eng::TableViewCell* cell) {
   ShownRow shown;
   auto* plate = dynamic_cast<eng::Sprite*>(cell->getChildren().at(0));
   if (plate == nullptr) return shown;
-  shown.plate = pictureOf(plate);
+  shown.plate = probe::pictureName(plate);
   std::vector<eng::Sprite*> icons;
   std::vector<WidthVariableNumber*> numbers;
   for (eng::Node* child : plate->getChildren()) {
@@ -56,8 +51,8 @@ ShownRow readCell(eng::TableViewCell* cell) {
     shown.score = numbers[1]->getNum();
   }
   if (icons.size() == 2) {
-    shown.mainIcon = pictureOf(icons[0]);
-    shown.supportIcon = pictureOf(icons[1]);
+    shown.mainIcon = probe::pictureName(icons[0]);
+    shown.supportIcon = probe::pictureName(icons[1]);
   }
   return shown;
 }

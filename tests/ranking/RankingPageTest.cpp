@@ -26,7 +26,7 @@
 #include "ranking/RankingLayer.h"
 #include "ranking/TableScroll.h"
 #include "support/FakeHttpTransport.h"
-#include "support/SavedPicture.h"
+#include "support/WindowShape.h"
 
 namespace {
 
@@ -102,17 +102,15 @@ class RankingPageTest : public RankingUiFixture {
   }
 
   // Saves the frame under the build folder and reads it back.
-  static hvtest::SavedPicture shoot(const std::string& file) {
-    const std::string path = std::string(HV_BINARY_DIR) + "/" + file;
-    EXPECT_TRUE(eng::Director::getInstance()->saveScreenshot(path));
-    return hvtest::SavedPicture(path);
+  static shape::Shot shoot(const std::string& file) {
+    return shape::take(std::string(HV_BINARY_DIR) + "/" + file);
   }
   // A dialog's pictures are drawn; the page's are not (dimmed or covered).
-  static void expectOverThePage(const hvtest::SavedPicture& frame,
+  static void expectOverThePage(const shape::Shot& frame,
                                 const std::vector<eng::Sprite*>& dialogPictures,
                                 const std::vector<eng::Sprite*>& pagePictures) {
-    for (eng::Sprite* shown : dialogPictures) EXPECT_TRUE(hvtest::showsItsPicture(frame, shown));
-    for (eng::Sprite* behind : pagePictures) EXPECT_FALSE(hvtest::showsItsPicture(frame, behind));
+    for (eng::Sprite* shown : dialogPictures) EXPECT_TRUE(shape::showsItsPicture(frame, shown));
+    for (eng::Sprite* behind : pagePictures) EXPECT_FALSE(shape::showsItsPicture(frame, behind));
   }
   int shownScore() const { return page->getScoreNumber()->getNum(); }
 
@@ -351,10 +349,10 @@ TEST_F(RankingPageTest, ScreenshotOfTheFilledPage) {
   stepFrames(2);
   const std::vector<eng::Sprite*> pageButtons(page->getButtons().begin(), page->getButtons().end());
 
-  hvtest::SavedPicture frame = shoot("ranking_page.png");
-  ASSERT_EQ(frame.width(), 640);
-  ASSERT_EQ(frame.height(), 1136);
-  for (eng::Sprite* shown : pageButtons) EXPECT_TRUE(hvtest::showsItsPicture(frame, shown));
+  const shape::Shot frame = shoot("ranking_page.png");
+  ASSERT_EQ(frame.width, 640);
+  ASSERT_EQ(frame.height, 1136);
+  for (eng::Sprite* shown : pageButtons) EXPECT_TRUE(shape::showsItsPicture(frame, shown));
   // The best three plates, top down in rank order, between the stage name and the score panel.
   float above = 1136;
   for (int index = 0; index < 3; ++index) {
@@ -363,7 +361,7 @@ TEST_F(RankingPageTest, ScreenshotOfTheFilledPage) {
     ASSERT_NE(plate, nullptr);
     EXPECT_NE(plate->getTexture()->getPath().find(TableScroll::plateImage(index + 1)),
               std::string::npos);
-    EXPECT_TRUE(hvtest::showsItsPicture(frame, plate));
+    EXPECT_TRUE(shape::showsItsPicture(frame, plate));
     const float y = worldCentre(plate).y;
     EXPECT_LT(y, above);
     EXPECT_GT(y, worldCentre(button(BACK)).y);

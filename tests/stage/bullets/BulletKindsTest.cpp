@@ -15,8 +15,8 @@
 #include "stage/actors/BulletM02A.h"
 #include "stage/actors/BulletM06A.h"
 #include "stage/bullets/BulletStage.h"
+#include "support/ScreenProbe.h"
 
-using hvtest::pictureOf;
 using hvtest::square;
 using hvtest::TestEnemy;
 
@@ -82,8 +82,8 @@ TEST_F(BulletKinds, StopChangePictureThenAim) {
     const float a = std::atan2(p.y - rest.y, p.x - rest.x);
     EXPECT_NEAR(std::atan2(v.y, v.x), a, 1e-4);
   }
-  EXPECT_EQ(pictureOf(stopper->getSprite()), "e02.png");
-  EXPECT_EQ(pictureOf(braker->getSprite()), "");
+  EXPECT_EQ(probe::pictureName(stopper->getSprite()), "e02.png");
+  EXPECT_EQ(probe::pictureName(braker->getSprite()), "");
 }
 
 TEST_F(BulletKinds, SpiralIgnoresTheWindowAndEndsAtSixHundred) {
@@ -224,7 +224,7 @@ TEST_F(BulletKinds, ColumnFollowsThePlayerAndEndsAtThreeSixty) {
     if (step % 20 == 0) {
       const char* shown = step % 40 == 0 ? "7528a.png" : "7528b.png";
       for (size_t i = 0; i < column->getColumns().size(); ++i) {
-        ASSERT_EQ(pictureOf(column->getColumns().at(i)), shown) << step;
+        ASSERT_EQ(probe::pictureName(column->getColumns().at(i)), shown) << step;
       }
     }
     ASSERT_FLOAT_EQ(column->getPosition().x, p.x);

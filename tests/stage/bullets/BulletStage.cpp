@@ -1,7 +1,5 @@
 #include "stage/bullets/BulletStage.h"
 
-#include <filesystem>
-
 #include "engine/core/AutoreleasePool.h"
 #include "foundation/GameData.h"
 
@@ -71,11 +69,6 @@ eng::Sprite* square(float side) {
   eng::Sprite* sprite = eng::Sprite::create();
   sprite->setTextureRect(eng::Rect{eng::Vec2{0.0f, 0.0f}, eng::Size{side, side}});
   return sprite;
-}
-
-std::string pictureOf(const eng::Sprite* sprite) {
-  if (sprite == nullptr || sprite->getTexture() == nullptr) return "";
-  return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
 }
 
 }  // namespace hvtest

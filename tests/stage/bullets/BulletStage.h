@@ -43,7 +43,5 @@ namespace hvtest {
 
 // A plain unscaled sprite of the given pixel size.
 eng::Sprite* square(float side);
-// The file name of the picture a sprite shows; "" for none.
-std::string pictureOf(const eng::Sprite* sprite);
 
 }  // namespace hvtest

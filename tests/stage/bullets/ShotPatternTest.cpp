@@ -6,8 +6,8 @@
 
 #include "stage/actors/Bullet.h"
 #include "stage/bullets/BulletStage.h"
+#include "support/ScreenProbe.h"
 
-using hvtest::pictureOf;
 using hvtest::TestShooter;
 
 namespace {
@@ -96,7 +96,7 @@ TEST_F(MainCharacterShots, FirstVolleyOfTheDefaultShotOnFrameTwenty) {
   EXPECT_EQ(firstFrame, 20);
   const StageScene::ObjectList shots = scene->getMineBullets();
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(pictureOf(dynamic_cast<Bullet*>(shots.at(0))->getSprite()), "7001.png");
+  EXPECT_EQ(probe::pictureName(dynamic_cast<Bullet*>(shots.at(0))->getSprite()), "7001.png");
 }
 
 TEST_F(ShotPatternTest, PowerAndIntervalByLevel) {
@@ -213,7 +213,7 @@ TEST_F(ShotPatternTest, PicturesAreNamedAfterTheCodes) {
     shooter->setTick(120);
     shooter->exeATK(c.code, 1);
     std::set<std::string> pictures;
-    for (const auto& b : takeShots()) pictures.insert(pictureOf(b->getSprite()));
+    for (const auto& b : takeShots()) pictures.insert(probe::pictureName(b->getSprite()));
     EXPECT_EQ(pictures, c.pictures) << c.code;
   }
 }

@@ -9,8 +9,8 @@
 #include "stage/actors/BulletM06A.h"
 #include "stage/bullets/BulletStage.h"
 #include "stage/effects/SkillWindow.h"
+#include "support/ScreenProbe.h"
 
-using hvtest::pictureOf;
 using hvtest::TestShooter;
 
 namespace {
@@ -208,7 +208,7 @@ TEST_F(SkillPatternTest, SkillBulletPictures) {
     shooter->exeATK(c.code, 1, false);
     const auto shots = takeShots();
     ASSERT_FALSE(shots.empty()) << c.code;
-    for (const auto& b : shots) EXPECT_EQ(pictureOf(b->getSprite()), c.picture) << c.code;
+    for (const auto& b : shots) EXPECT_EQ(probe::pictureName(b->getSprite()), c.picture) << c.code;
   }
   shooter->setSkill(2, 13);
   shooter->exeATK7528(1);
@@ -216,7 +216,7 @@ TEST_F(SkillPatternTest, SkillBulletPictures) {
   ASSERT_EQ(shots.size(), 1u);
   auto* column = dynamic_cast<BulletM06A*>(shots[0].get());
   ASSERT_NE(column, nullptr);
-  EXPECT_EQ(pictureOf(column->getColumns().at(0)), "7528a.png");
+  EXPECT_EQ(probe::pictureName(column->getColumns().at(0)), "7528a.png");
   EXPECT_FLOAT_EQ(column->getPosition().y, window().getMidY());
 }
 

@@ -5,8 +5,7 @@
 #include "stage/actors/Bullet.h"
 #include "stage/actors/SupPlayer.h"
 #include "stage/bullets/BulletStage.h"
-
-using hvtest::pictureOf;
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -162,7 +161,7 @@ TEST_F(SupportCharacter, CharacterThreeWithThePassiveValueIsPoweredUp) {
              {Util::BULLET_TYPE(24), Util::BULLET_TYPE(28), Util::BULLET_TYPE(29)});
   SupPlayer* sup = supportOf(stage);
   EXPECT_TRUE(sup->getPowerUp());
-  EXPECT_EQ(pictureOf(sup->getBodySprite()), "d752a.png");
+  EXPECT_EQ(probe::pictureName(sup->getBodySprite()), "d752a.png");
   stage->addHeartPoint(FULL);
   sup->skillRequest();
   stepToTick(sup, 6);
