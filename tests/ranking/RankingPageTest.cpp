@@ -40,25 +40,6 @@ class RankingPageTest : public RankingUiFixture {
     GameData::getInstance()->setUserName("me");
   }
 
-  // A new menu scene with the page built; the title page is in front.
-  void buildMenu() {
-    eng::Scene* scene = MenuScene::createScene();
-    eng::Director::getInstance()->runWithScene(scene);
-    for (eng::Node* child : scene->getChildren()) {
-      if (auto* found = dynamic_cast<MenuScene*>(child)) menu = found;
-    }
-    ASSERT_NE(menu, nullptr);
-    page = dynamic_cast<RankingLayer*>(menu->getPage(LAYER_RANKING));
-    ASSERT_NE(page, nullptr);
-    stepFrames(1);
-  }
-
-  // The title page's ranking card does this: the switch, then the ranking music.
-  void arrive() {
-    menu->setLayerAnimation(LAYER_RANKING);
-    stepSeconds(0.4f);
-  }
-
   void openPage() {
     buildMenu();
     arrive();
@@ -113,9 +94,6 @@ class RankingPageTest : public RankingUiFixture {
     for (eng::Sprite* behind : pagePictures) EXPECT_FALSE(shape::showsItsPicture(frame, behind));
   }
   int shownScore() const { return page->getScoreNumber()->getNum(); }
-
-  MenuScene* menu = nullptr;
-  RankingLayer* page = nullptr;
 };
 
 TEST_F(RankingPageTest, ArrivalAsksForTheTopListAndShowsTheReply) {

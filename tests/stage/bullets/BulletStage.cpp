@@ -43,6 +43,11 @@ hvtest::TestShooter* BulletStage::addShooter(eng::Vec2 at) {
   return shooter;
 }
 
+hvtest::TestShooter* BulletStage::addShooter() {
+  const eng::Rect w = window();
+  return addShooter({w.getMidX(), w.getMinY() + 300.0f});
+}
+
 void BulletStage::addEnemyBulletNow(Bullet* bullet) {
   stage->getGameLayer()->addChild(bullet);
   StageScene::ObjectList bullets = stage->getEnemyBullets();

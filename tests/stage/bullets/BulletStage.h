@@ -30,6 +30,8 @@ class BulletStage : public StageFixture {
 
   hvtest::TestEnemy* addEnemy(eng::Vec2 at, eng::Size size, bool accepts = true);
   hvtest::TestShooter* addShooter(eng::Vec2 at);
+  // A shooter low in the middle of the play window, where every pattern's shots stay inside.
+  hvtest::TestShooter* addShooter();
   // Puts an enemy bullet straight into the stage's enemy-bullet list.
   void addEnemyBulletNow(Bullet* bullet);
   // The player bullets handed over since the last call, taken off the stage.

@@ -25,8 +25,7 @@ class ShotPatternTest : public BulletStage {
   void SetUp() override {
     BulletStage::SetUp();
     buildStage();
-    const eng::Rect w = window();
-    shooter = addShooter({w.getMidX(), w.getMinY() + 300.0f});
+    shooter = addShooter();
   }
 
   // The shots code fires at the given tick and level, taken off the stage.

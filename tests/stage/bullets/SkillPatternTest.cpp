@@ -28,8 +28,7 @@ class SkillPatternTest : public BulletStage {
   void SetUp() override {
     BulletStage::SetUp();
     buildStage();
-    const eng::Rect w = window();
-    shooter = addShooter({w.getMidX(), w.getMinY() + 300.0f});
+    shooter = addShooter();
   }
 
   // Runs a skill from skill tick 0 until it ends (or the cap), as a character's dispatch does.
