@@ -4,6 +4,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "foundation/BgmPlayer.h"
+#include "support/HeadlessGame.h"
 #include "support/TempSaveData.h"
 #include "tests/foundation/FreshStore.h"
 
@@ -13,9 +14,7 @@ class BgmPlayerTest : public FreshStore {
  protected:
   void SetUp() override {
     FreshStore::SetUp();
-    auto backend = std::make_unique<eng::NullAudio>();
-    record = backend.get();
-    eng::Audio::setInstance(std::move(backend));
+    record = HeadlessGame::installNullAudio();
     // The player outlives every test; start each one from silence with the switch on.
     player().setSoundOn(true);
     player().stopBgm();
@@ -123,9 +122,7 @@ TEST(BgmPlayerLaunch, BuiltFromTheStoredSwitch) {
       TempSaveData save;
       eng::SettingsStore::getInstance()->setBool("sound", storedSound);
       eng::SettingsStore::closeInstance();
-      auto backend = std::make_unique<eng::NullAudio>();
-      eng::NullAudio* record = backend.get();
-      eng::Audio::setInstance(std::move(backend));
+      eng::NullAudio* record = HeadlessGame::installNullAudio();
 
       BgmPlayer& player = BgmPlayer::getInstance();
       player.stopSe();

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "foundation/widgets/TapSprite.h"
+#include "menus/CharacterPickerLayer.h"
 #include "menus/SelectDifficultLayer.h"
 #include "menus/SelectFixture.h"
-#include "menus/SelectMainCharacterLayer.h"
-#include "menus/SelectSupportCharacterLayer.h"
 #include "menus/SettingLayer.h"
 #include "menus/TitleLayer.h"
 #include "support/WindowShape.h"
@@ -97,40 +96,48 @@ TEST_F(ScreenshotTest, TitleAndSelectionPages) {
         pageBehind(page));
   tap(difficulty->getOkButton());
 
-  tap(page->getMainWindow());
-  stepSeconds(1);
-  auto* mainPicker = dynamic_cast<SelectMainCharacterLayer*>(page->getOpenPicker());
-  ASSERT_NE(mainPicker, nullptr);
-  // Four characters in two rows of two, the chosen one's big picture above them.
-  const auto& mainIcons = mainPicker->getButtons();
-  ASSERT_EQ(mainIcons.size(), 5u);
-  shoot("select_main",
-        {{"OK button", mainIcons.at(0), "common_btn_ok.png", kBelowChoices},
-         {"first icon", mainIcons.at(1), "d700_icon.png", eng::Rect(160, 448, 160, 100)},
-         {"second icon", mainIcons.at(2), "d701_icon.png", eng::Rect(320, 448, 160, 100)},
-         {"third icon", mainIcons.at(3), "d750_icon.png", eng::Rect(160, 300, 160, 148)},
-         {"fourth icon", mainIcons.at(4), "d752_icon.png", eng::Rect(320, 300, 160, 148)},
-         {"big picture", mainPicker->getBigPicture(), "select_big_700.png",
-          eng::Rect(80, 600, 480, 336)}},
-        pageBehind(page));
-  tap(mainIcons.at(0));
-
-  tap(page->getSupportWindow());
-  stepSeconds(1);
-  auto* supportPicker = dynamic_cast<SelectSupportCharacterLayer*>(page->getOpenPicker());
-  ASSERT_NE(supportPicker, nullptr);
-  // The main character is no support: three icons in one row, left to right.
-  const auto& supportIcons = supportPicker->getButtons();
-  ASSERT_EQ(supportIcons.size(), 4u);
-  shoot("select_support",
-        {{"OK button", supportIcons.at(0), "common_btn_ok.png", kBelowChoices},
-         {"first icon", supportIcons.at(1), "d701_icon.png", eng::Rect(80, 400, 160, 148)},
-         {"second icon", supportIcons.at(2), "d750_icon.png", eng::Rect(240, 400, 160, 148)},
-         {"third icon", supportIcons.at(3), "d752_icon.png", eng::Rect(400, 400, 160, 148)},
-         {"big picture", supportPicker->getBigPicture(), "select_big_701.png",
-          eng::Rect(80, 600, 480, 336)}},
-        pageBehind(page));
-  tap(supportIcons.at(0));
+  // The main picker: four characters in two rows of two. The support picker: the main character
+  // is no support, three in one row. The chosen one's big picture above them.
+  struct Icon {
+    const char* picture;
+    eng::Rect where;
+  };
+  const struct {
+    const char* shot;
+    TapSprite* window;
+    std::vector<Icon> icons;
+    const char* bigPicture;
+  } pickers[] = {
+      {"select_main",
+       page->getMainWindow(),
+       {{"d700_icon.png", eng::Rect(160, 448, 160, 100)},
+        {"d701_icon.png", eng::Rect(320, 448, 160, 100)},
+        {"d750_icon.png", eng::Rect(160, 300, 160, 148)},
+        {"d752_icon.png", eng::Rect(320, 300, 160, 148)}},
+       "select_big_700.png"},
+      {"select_support",
+       page->getSupportWindow(),
+       {{"d701_icon.png", eng::Rect(80, 400, 160, 148)},
+        {"d750_icon.png", eng::Rect(240, 400, 160, 148)},
+        {"d752_icon.png", eng::Rect(400, 400, 160, 148)}},
+       "select_big_701.png"},
+  };
+  for (const auto& p : pickers) {
+    tap(p.window);
+    stepSeconds(1);
+    auto* picker = dynamic_cast<CharacterPickerLayer*>(page->getOpenPicker());
+    ASSERT_NE(picker, nullptr) << p.shot;
+    const auto& buttons = picker->getButtons();
+    ASSERT_EQ(buttons.size(), p.icons.size() + 1) << p.shot;
+    std::vector<Expected> expected = {
+        {"OK button", buttons.at(0), "common_btn_ok.png", kBelowChoices},
+        {"big picture", picker->getBigPicture(), p.bigPicture, eng::Rect(80, 600, 480, 336)}};
+    for (size_t i = 0; i < p.icons.size(); ++i) {
+      expected.push_back({"icon", buttons.at(i + 1), p.icons[i].picture, p.icons[i].where});
+    }
+    shoot(p.shot, expected, pageBehind(page));
+    tap(buttons.at(0));
+  }
 
   tap(button(page, 0));
   stepSeconds(0.4f);

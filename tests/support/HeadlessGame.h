@@ -28,7 +28,7 @@ class HeadlessGame {
   // Headless, 60 frames a second, design frame 640 x 1136 by fixed height, view point reloaded.
   static void startDirector();
   // Sound goes to a recording null backend, returned (owned by the engine).
-  eng::NullAudio* installNullAudio();
+  static eng::NullAudio* installNullAudio();
   // The ranking client's requests go to a fake transport (owned by the engine) at a made-up server
   // address. False when the client refused the address.
   bool useFakeServer();
