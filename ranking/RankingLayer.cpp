@@ -75,7 +75,7 @@ void RankingLayer::createUI() {
 
   difficultyButton = addButton(DIFFICULTY_BUTTONS[0][0], DIFFICULTY_BUTTONS[0][1]);
   difficultyButton->setPosition(ViewPoint::topRight(-100, -190));
-  difficultyButton->setEndedCallback([this](eng::Ref*) { openDifficultLayer(); });
+  difficultyButton->setEndedCallback(whileTakingInput([this] { openDifficultLayer(); }));
 
   auto* shadowUp = eng::Sprite::create("ranking_shadow_up.png");
   shadowUp->setAnchorPoint(eng::Vec2(0.5f, 1));
@@ -90,12 +90,12 @@ void RankingLayer::createUI() {
   TapSprite* backButton = addButton("common_btn_back.png", "common_btn_back_on.png");
   const eng::Size backSize = backButton->getContentSize();
   backButton->setPosition(ViewPoint::bottomLeft(backSize.width / 2 + 25, backSize.height / 2 + 25));
-  backButton->setEndedCallback([this](eng::Ref*) { leave(); });
+  backButton->setEndedCallback(whileTakingInput([this] { leave(); }));
 
   TapSprite* recordButton = addButton("ranking_btn_log.png", "ranking_btn_log_on.png");
   recordButton->setPosition(
       ViewPoint::bottomRight(-(backSize.width / 2 + 25), backSize.height / 2 + 25));
-  recordButton->setEndedCallback([this](eng::Ref*) { openLogLayer(); });
+  recordButton->setEndedCallback(whileTakingInput([this] { openLogLayer(); }));
 
   auto* rankCaption = eng::Sprite::create("ranking_lbl_rank.png");
   rankCaption->setPosition(ViewPoint::bottomRight(-160, 200));
@@ -111,11 +111,11 @@ void RankingLayer::createUI() {
   const eng::Size toggleSize = toggle->getContentSize();
   toggle->setPosition(ViewPoint::bottom(0, toggleSize.height / 2 + 50));
   rankRoomLeft = toggle->getBoundingBox().getMaxX();
-  toggle->setEndedCallback([this](eng::Ref*) {
+  toggle->setEndedCallback(whileTakingInput([this] {
     BgmPlayer::getInstance().playSe("decide.mp3", false);
     listMode = listMode == TOP_LIST ? NEAR_LIST : TOP_LIST;
     loadRanking();
-  });
+  }));
 
   auto* scoreCaption = eng::Sprite::create("ranking_score.png");
   scoreCaption->setPosition(toggleSize.width / 2, 120);
@@ -129,15 +129,15 @@ void RankingLayer::createUI() {
 
   TapSprite* leftArrow = addButton("common_kar_left.png", "");
   leftArrow->setPosition(ViewPoint::topLeft(50, -120));
-  leftArrow->setEndedCallback([this](eng::Ref*) {
+  leftArrow->setEndedCallback(whileTakingInput([this] {
     if (carousel != nullptr) carousel->swipeLeft();
-  });
+  }));
 
   TapSprite* rightArrow = addButton("common_kar_right.png", "");
   rightArrow->setPosition(ViewPoint::topRight(-50, -120));
-  rightArrow->setEndedCallback([this](eng::Ref*) {
+  rightArrow->setEndedCallback(whileTakingInput([this] {
     if (carousel != nullptr) carousel->swipeRight();
-  });
+  }));
 }
 
 void RankingLayer::addCarousel() {

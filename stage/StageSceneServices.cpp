@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -21,7 +22,13 @@
 
 namespace {
 constexpr int kFullGauge = 10000;
+
+// Gauge points stay within the gauge whatever is added: a refill from a negative support
+// percent drains to empty and no further, and a sum never wraps around.
+int gaugePoints(int points, int64_t change) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{points} + change, 0, kFullGauge));
 }
+}  // namespace
 
 void StageScene::addEnemyBullet(StageObject* bullet) {
   if (!bullet || stageState == BOSS_DEFEATED || stageState == CLEARED) return;
@@ -88,12 +95,12 @@ void StageScene::refreshGauge(eng::ProgressBar* bar, FullAnimation* glow, int po
 }
 
 void StageScene::addSkillPoint(int points) {
-  skillPoint = std::min(skillPoint + points, kFullGauge);
+  skillPoint = gaugePoints(skillPoint, points);
   refreshGauge(skillBar, skillGlow, skillPoint);
 }
 
 void StageScene::addHeartPoint(int points) {
-  heartPoint = std::min(heartPoint + points, kFullGauge);
+  heartPoint = gaugePoints(heartPoint, points);
   refreshGauge(heartBar, heartGlow, heartPoint);
 }
 
@@ -106,7 +113,7 @@ bool StageScene::canHeart() const {
 }
 
 void StageScene::useSkill() {
-  skillPoint -= kFullGauge;
+  skillPoint = gaugePoints(skillPoint, -kFullGauge);
   skillBar->setPercentage(static_cast<float>(skillPoint) / kFullGauge * 100.0f);
   SkillAnimation* cutIn =
       SkillAnimation::create(Util::PLAYER(GameData::getInstance()->getPlayer()));
@@ -116,16 +123,18 @@ void StageScene::useSkill() {
 }
 
 void StageScene::useHeart() {
-  heartPoint -= kFullGauge;
+  heartPoint = gaugePoints(heartPoint, -kFullGauge);
   refreshGauge(heartBar, heartGlow, heartPoint);
 }
 
 void StageScene::updateHPGauge(int hp) {
   if (stageState == BOSS_DEFEATED || stageState == CLEARED) return;
   const int full = GameData::getInstance()->getHP();
-  hpBar->setPercentage(full > 0 ? static_cast<float>(hp) / static_cast<float>(full) * 100.0f
+  // The gauge and the number show what the character can hold, never past full or below 0.
+  const int shown = std::clamp(hp, 0, std::max(full, 0));
+  hpBar->setPercentage(full > 0 ? static_cast<float>(shown) / static_cast<float>(full) * 100.0f
                                 : 0.0f);
-  if (hpNumber) hpNumber->setNum(hp);
+  if (hpNumber) hpNumber->setNum(shown);
   if (hp > 0) return;
   BgmPlayer::getInstance().stopBgm();
   if (gameState == DEAD) return;

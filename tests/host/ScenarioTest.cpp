@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "../support/LocalRankingServer.h"
+#include "engine/platform/SettingsStore.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 
@@ -143,6 +146,36 @@ std::string describe(const Rgb& c) {
          ")";
 }
 
+// Two saved frames, pixel by pixel: how many pixels differ inside the box (or, when inside is
+// false, outside it). -1 when a frame cannot be read or the sizes differ.
+long differingPixels(const std::string& pngA, const std::string& pngB, SDL_Rect box, bool inside) {
+  auto load = [](const std::string& png) -> SDL_Surface* {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return surface;
+  };
+  SDL_Surface* a = load(pngA);
+  SDL_Surface* b = load(pngB);
+  long count = -1;
+  if (a && b && a->w == b->w && a->h == b->h) {
+    count = 0;
+    for (int y = 0; y < a->h; ++y) {
+      for (int x = 0; x < a->w; ++x) {
+        const bool inBox = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+        if (inBox != inside) continue;
+        const auto* pa = static_cast<const uint8_t*>(a->pixels) + y * a->pitch + x * 4;
+        const auto* pb = static_cast<const uint8_t*>(b->pixels) + y * b->pitch + x * 4;
+        if (std::memcmp(pa, pb, 4) != 0) ++count;
+      }
+    }
+  }
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+  return count;
+}
+
 // Whether each text appears in the log, in this order.
 ::testing::AssertionResult inOrder(const std::string& log, const std::vector<std::string>& texts) {
   size_t from = 0;
@@ -267,6 +300,162 @@ TEST_F(Scenario, SeededStageRunRepeatsExactly) {
     EXPECT_FALSE(first.frames[i] == other.frames[i]) << "frame " << i << " ignores the seed";
   }
   EXPECT_EQ(first.stored, again.stored);
+}
+
+// A damaged number in the save, one launch and one stage each: the stage and the result play and
+// draw exactly as with the nearest value the key may hold, the game says so once, and afterwards
+// the store differs from that run's only in the damaged key's own row. A support percent below 0
+// is no damage: it is kept, and the heart gauge it drains shows empty, never less.
+TEST_F(Scenario, DamagedSaveNumbersPlayAsTheNearestLegalValue) {
+  Finger finger;
+  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
+  finger.steer(500, 1700, kSteerY);
+  // Left alone the character falls; these taps open the result.
+  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
+  const std::string input = finger.save(dir);
+  struct Run {
+    std::string start, hud, result;
+    std::map<std::string, std::string> stored;
+    std::string log;
+  };
+  auto play = [&](const std::string& name, const std::string& key, int value) {
+    Run run;
+    const std::string folder = dir.file(name);
+    dir.write(name + "/device-id", "0b3e1c2a-1111-4222-8333-444455556666\n");
+    {
+      eng::SettingsStore store(folder + "/settings.sqlite3");
+      store.setInt(key, value);
+      store.commitFrame();
+    }
+    run.start = folder + "/start.png";
+    run.hud = folder + "/hud.png";
+    run.result = folder + "/result.png";
+    const Outcome outcome =
+        launch(folder, "--first-scene stage --server http://127.0.0.1:9 " +
+                           std::string("--seed 7 --frames 4000 --input '") + input +
+                           "' --screenshot 450:'" + run.start + "' --screenshot 1000:'" + run.hud +
+                           "' --screenshot 3900:'" + run.result + "'");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
+    run.stored = storedSettings(folder);
+    run.log = outcome.log;
+    return run;
+  };
+  auto linesNaming = [](const std::string& log, const std::string& key) {
+    int n = 0;
+    for (size_t at = log.find(" " + key + " = "); at != std::string::npos;
+         at = log.find(" " + key + " = ", at + 1))
+      ++n;
+    return n;
+  };
+  // The heart gauge, in window pixels of the 640 x 1136 frame.
+  const SDL_Rect heartBar{355, 995, 250, 40};
+
+  struct Case {
+    const char* key;
+    int damaged;
+    int legal;  // the value the game must play as
+    bool kept;  // no damage: read as stored, so only the heart gauge may differ
+  };
+  const Case cases[] = {
+      {"nar_lv", 99, 10, false},        {"nar_lv", -3, 1, false},
+      {"nar_bullet1_lv", 9, 5, false},  {"nar_bullet1_lv", -1, 0, false},
+      {"nar_exp", 90000, 80000, false}, {"nar_sup_eri", 150, 100, false},
+      {"nar_sup_eri", -50, 0, true},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.key) + "_" + std::to_string(c.damaged);
+    SCOPED_TRACE(name);
+    const Run damaged = play(name, c.key, c.damaged);
+    const Run legal = play(name + "_legal", c.key, c.legal);
+    if (damaged.log.find("game over") == std::string::npos) {
+      ADD_FAILURE() << "no result reached";
+      continue;
+    }
+    EXPECT_EQ(linesNaming(damaged.log, c.key), c.kept ? 0 : 1) << damaged.log;
+
+    EXPECT_EQ(differingPixels(damaged.start, legal.start, heartBar, false), 0);
+    EXPECT_EQ(differingPixels(damaged.hud, legal.hud, heartBar, false), 0);
+    if (c.kept) {
+      // The drained gauge is drawn as it was at the start: empty.
+      EXPECT_EQ(differingPixels(damaged.hud, damaged.start, heartBar, true), 0);
+    } else {
+      EXPECT_EQ(differingPixels(damaged.hud, legal.hud, heartBar, true), 0);
+      EXPECT_EQ(differingPixels(damaged.result, legal.result, SDL_Rect{}, false), 0)
+          << "the result draws otherwise";
+    }
+
+    std::map<std::string, std::string> others = damaged.stored, legalOthers = legal.stored;
+    others.erase(c.key);
+    legalOthers.erase(c.key);
+    EXPECT_EQ(others, legalOthers);
+    if (c.kept) {
+      const int score = std::stoi(damaged.stored.at("stage0_highScore_easy"));
+      EXPECT_EQ(damaged.stored.at(c.key), std::to_string(c.damaged + score / 100));
+    } else {
+      EXPECT_EQ(damaged.stored.at(c.key), legal.stored.at(c.key));
+    }
+  }
+}
+
+// Another program (a second copy, a backup tool) holds the save file's write lock for three seconds
+// from before the launch, while the game plays a stage to its result and quits: nothing the game
+// wrote is lost, and it plays as it does with the file free.
+TEST_F(Scenario, StagePlayedWhileTheSaveIsLockedKeepsEveryWrite) {
+  Finger finger;
+  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
+  finger.steer(500, 1700, kSteerY);
+  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
+  const std::string input = finger.save(dir);
+  struct Run {
+    std::string result;
+    std::map<std::string, std::string> stored;
+    Outcome outcome;
+  };
+  auto play = [&](const std::string& name, int lockMs) {
+    Run run;
+    const std::string folder = dir.file(name);
+    dir.write(name + "/device-id", "0b3e1c2a-1111-4222-8333-444455556666\n");
+    const std::string path = folder + "/settings.sqlite3";
+    { eng::SettingsStore create(path); }
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    pid_t holder = -1;
+    if (lockMs > 0) {
+      holder = ::fork();
+      if (holder == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        const char locked =
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (::write(ready[1], &locked, 1) != 1) ::_exit(1);
+        ::usleep(static_cast<useconds_t>(lockMs) * 1000);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ::_exit(0);
+      }
+      char locked = 0;
+      EXPECT_EQ(::read(ready[0], &locked, 1), 1);
+      EXPECT_TRUE(locked) << "the holder could not lock the file";
+    }
+    ::close(ready[0]);
+    ::close(ready[1]);
+    run.result = folder + "/result.png";
+    run.outcome = launch(folder, "--first-scene stage --server http://127.0.0.1:9 --seed 7 " +
+                                     std::string("--frames 4000 --input '") + input +
+                                     "' --screenshot 3900:'" + run.result + "'");
+    if (holder > 0) ::waitpid(holder, nullptr, 0);
+    run.stored = storedSettings(folder);
+    return run;
+  };
+  const Run free = play("free", 0);
+  const Run locked = play("locked", 3000);
+  ASSERT_EQ(locked.outcome.exitCode, 0) << locked.outcome.log;
+  EXPECT_TRUE(
+      inOrder(locked.outcome.log, {"database is locked", "game over", "writes saved after"}));
+  EXPECT_EQ(locked.outcome.log.find("could not be saved"), std::string::npos);
+  EXPECT_NE(free.stored.count("stage0_highScore_easy"), 0u) << "the run wrote no result";
+  EXPECT_EQ(locked.stored, free.stored);
+  EXPECT_EQ(differingPixels(locked.result, free.result, SDL_Rect{}, false), 0);
 }
 
 // Damaged or missing things around the game: it says so and carries on, or refuses cleanly.

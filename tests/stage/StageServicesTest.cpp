@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "foundation/GameData.h"
+#include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/GameOverLayer.h"
 #include "stage/PauseLayer.h"
 #include "stage/Probe.h"
@@ -107,6 +111,81 @@ TEST_F(StageServices, HeartGaugeStaysFullWithoutRestartingItsGlow) {
   stage->useHeart();
   EXPECT_EQ(stage->getHeartPoint(), 0);
   EXPECT_FALSE(stage->getHeartGlow()->isRunning());
+}
+
+TEST_F(StageServices, GaugePointsStayBetweenEmptyAndFull) {
+  struct Case {
+    std::vector<int> added;
+    int points;
+  };
+  const Case cases[] = {
+      {{-500}, 0},
+      {{3000, -5000}, 0},
+      {{5000, -2000}, 3000},
+      {{9990, 1000}, 10000},
+      {{INT_MAX, INT_MAX}, 10000},
+      {{INT_MIN}, 0},
+      {{10000, INT_MIN, 200}, 200},
+  };
+  struct Gauge {
+    const char* name;
+    std::function<void(StageScene*, int)> add;
+    std::function<int(StageScene*)> points;
+    std::function<eng::ProgressBar*(StageScene*)> bar;
+  };
+  const Gauge gauges[] = {
+      {"skill", [](StageScene* s, int n) { s->addSkillPoint(n); },
+       [](StageScene* s) { return s->getSkillPoint(); },
+       [](StageScene* s) { return s->getSkillBar(); }},
+      {"heart", [](StageScene* s, int n) { s->addHeartPoint(n); },
+       [](StageScene* s) { return s->getHeartPoint(); },
+       [](StageScene* s) { return s->getHeartBar(); }},
+  };
+  for (const Gauge& gauge : gauges) {
+    for (const Case& c : cases) {
+      ASSERT_NE(openStage(), nullptr);
+      for (int n : c.added) gauge.add(stage, n);
+      EXPECT_EQ(gauge.points(stage), c.points)
+          << gauge.name << " after " << ::testing::PrintToString(c.added);
+      EXPECT_FLOAT_EQ(gauge.bar(stage)->getPercentage(), c.points / 100.0f) << gauge.name;
+    }
+  }
+}
+
+TEST_F(StageServices, NegativeSupportPercentDrainsTheHeartGaugeOnlyToEmpty) {
+  eng::SettingsStore::getInstance()->setInt("nar_sup_eri", -50);
+  ASSERT_NE(openStage(), nullptr);
+  stepFrames(600);
+  EXPECT_EQ(stage->getHeartPoint(), 0);
+  EXPECT_FLOAT_EQ(stage->getHeartBar()->getPercentage(), 0.0f);
+  // A refill counts in full from empty, then drains by a twentieth of a percent a frame.
+  stage->addHeartPoint(5000);
+  EXPECT_EQ(stage->getHeartPoint(), 5000);
+  stepFrames(100);
+  EXPECT_EQ(stage->getHeartPoint(), 4500);
+}
+
+TEST_F(StageServices, HpGaugeShowsNoMoreThanFullAndNothingBelowEmpty) {
+  ASSERT_NE(openStage(), nullptr);
+  const int full = GameData::getInstance()->getHP();
+  struct Case {
+    int hp;
+    int shown;
+    float percent;
+  };
+  // The fatal case last: it ends the run.
+  const Case cases[] = {
+      {full + 50, full, 100.0f},
+      {INT_MAX, full, 100.0f},
+      {full / 2, full / 2, static_cast<float>(full / 2) / static_cast<float>(full) * 100.0f},
+      {-20, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    stage->updateHPGauge(c.hp);
+    EXPECT_EQ(stage->getHPNumber()->getNum(), c.shown) << c.hp;
+    EXPECT_FLOAT_EQ(stage->getHPBar()->getPercentage(), c.percent) << c.hp;
+  }
+  EXPECT_EQ(stage->getGameState(), StageScene::DEAD);
 }
 
 TEST_F(StageServices, SkillStopFollowsThePlayState) {
