@@ -34,8 +34,12 @@ void useWindow(eng::Size pixels) {
 }
 
 Shot take(const std::string& path) {
+  if (!eng::Director::getInstance()->saveScreenshot(path)) return Shot{};
+  return load(path);
+}
+
+Shot load(const std::string& path) {
   Shot shot;
-  if (!eng::Director::getInstance()->saveScreenshot(path)) return shot;
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (loaded == nullptr) return shot;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -35,6 +35,8 @@ struct Shot {
 };
 // Draws the running scene now and reads it back; an empty shot when that failed.
 Shot take(const std::string& path);
+// A frame saved before (by this test or a game it ran) read back; empty when it cannot be read.
+Shot load(const std::string& path);
 
 // A rectangle of design points (y up) as window pixels of the current layout (y down), as
 // left, top, right and bottom, clipped to the window.
