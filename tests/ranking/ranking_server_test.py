@@ -538,9 +538,11 @@ class PostgresRankingServerTest(ServerCases, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         if not POSTGRES:
-            raise unittest.SkipTest("no PostgreSQL to test on: tools/test.sh runs this half in a "
-                                    "throwaway cluster; by hand, set HV_TEST_POSTGRES to a "
-                                    "postgresql:// address where databases may be created")
+            reason = ("no PostgreSQL to test on: tools/test.sh runs these tests in a throwaway "
+                      "cluster; by hand, set HV_TEST_POSTGRES to a postgresql:// address where "
+                      "databases may be created")
+            sys.stderr.write("PostgreSQL store skipped: %s\n" % reason)
+            raise unittest.SkipTest(reason)
         import psycopg
 
         cls.psycopg = psycopg
