@@ -4,13 +4,13 @@
 
 #include <chrono>
 
-#include "engine/Actions.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

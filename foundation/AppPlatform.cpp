@@ -1,8 +1,8 @@
 #include "foundation/AppPlatform.h"
 
-#include "engine/DeviceId.h"
-#include "engine/Jni.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DeviceId.h"
+#include "engine/platform/Jni.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "foundation/BaseScene.h"
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/KeyListener.h"
-#include "engine/Sprite.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/KeyListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/ViewPoint.h"
 
 bool BaseScene::init() {
@@ -19,7 +19,7 @@ bool BaseScene::init() {
   keys->onKeyReleased = [this](eng::KeyCode keyCode, eng::Event* event) {
     onKeyReleased(keyCode, event);
   };
-  eng::Director::getInstance()->getInputDispatcher()->addListener(keys, this);
+  eng::InputDispatcher::getInstance()->addListener(keys, this);
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/KeyCode.h"
-#include "engine/Layer.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Layer.h"
 
 namespace eng {
 class Event;

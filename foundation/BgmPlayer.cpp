@@ -1,8 +1,8 @@
 #include "foundation/BgmPlayer.h"
 
-#include "engine/Audio.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace {
 constexpr const char* kTag = "BgmPlayer";

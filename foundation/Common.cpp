@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 #include "foundation/GameUtility.h"
 
 int Common::stoi(std::string text) {

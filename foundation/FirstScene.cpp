@@ -1,7 +1,7 @@
 #include "foundation/FirstScene.h"
 
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "menus/MenuScene.h"
 #include "menus/SplashScene.h"
 #include "stage/StageScene.h"

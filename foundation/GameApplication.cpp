@@ -1,7 +1,7 @@
 #include "foundation/GameApplication.h"
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "foundation/AppPlatform.h"
 #include "foundation/FirstScene.h"
 #include "foundation/GameData.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Geometry.h"
-#include "engine/ResolutionPolicy.h"
+#include "engine/app/Application.h"
+#include "engine/core/Geometry.h"
+#include "engine/scene/ResolutionPolicy.h"
 
 // The application object: the engine runs its four handlers. The launch handler fixes the
 // window, frame rate, design resolution and resource search paths, starts the analytics,

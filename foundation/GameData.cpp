@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "foundation/AppPlatform.h"
 #include "foundation/ViewPoint.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "foundation/Util.h"
 
 // The save data: every stored setting of the game, read and written straight through to the

@@ -1,9 +1,9 @@
 #include "foundation/ModalLayer.h"
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Log.h"
-#include "engine/TouchListener.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
 
 bool ModalLayer::init() {
   if (!eng::Layer::init()) return false;
@@ -12,7 +12,7 @@ bool ModalLayer::init() {
   listener->setSwallowTouches(true);
   // Every touch is taken, wherever it lands, so nothing under the dialog reacts.
   listener->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
-  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
+  eng::InputDispatcher::getInstance()->addListener(listener, this);
   return true;
 }
 

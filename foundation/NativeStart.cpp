@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/AndroidLog.h"
-#include "engine/Audio.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/InputDispatcher.h"
-#include "engine/LaunchOptions.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/RunConfig.h"
-#include "engine/ScriptedInput.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/RunConfig.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/AndroidLog.h"
+#include "engine/scene/Director.h"
 #include "foundation/FirstScene.h"
 #include "foundation/GameApplication.h"
 #include "ranking/NetworkData.h"
@@ -27,9 +27,7 @@ eng::RunConfig runConfigFor(const eng::LaunchOptions& options) {
                                  static_cast<float>(options.windowHeight));
   }
   config.frameLimit = options.hasFrameLimit() ? static_cast<long>(options.frames) : -1;
-  for (const eng::ScreenshotRequest& shot : options.screenshots) {
-    config.screenshots.push_back({static_cast<long>(shot.frame), shot.file});
-  }
+  config.screenshots = options.screenshots;
   return config;
 }
 
@@ -55,7 +53,7 @@ extern "C" int halvoreen_start(int argc, char** argv) {
   if (!options.serverUrl.empty()) NetworkData::getInstance()->setServerAddress(options.serverUrl);
   eng::Audio::installForLaunch(options.headless);
   if (!options.inputEvents.empty()) {
-    eng::Director::getInstance()->getInputDispatcher()->addSource(
+    eng::InputDispatcher::getInstance()->addSource(
         std::make_unique<eng::ScriptedInput>(options.inputEvents));
   }
 

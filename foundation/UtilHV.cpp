@@ -1,7 +1,7 @@
 #include "foundation/UtilHV.h"
 
-#include "engine/Label.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Label.h"
 
 eng::Label* UtilHV::createLabel(std::string text, int size, int x, int y) {
   eng::Label* label =

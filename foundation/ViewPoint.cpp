@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
 
 ViewPoint* ViewPoint::getInstance() {
   static ViewPoint* instance = [] {

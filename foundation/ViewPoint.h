@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Geometry.h"
-#include "engine/Value.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Value.h"
 
 // The screen anchors: a frame of the visible size capped at 640 x 1136 and centred in the
 // visible area, and nine anchors that return a point of that frame plus an offset. Every

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Label.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/scene/Label.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/PlistReader.h"
+#include "engine/files/PlistReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

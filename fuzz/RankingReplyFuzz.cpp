@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/HttpResponse.h"
-#include "engine/HttpTransport.h"
+#include "engine/files/FileUtils.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/net/HttpTransport.h"
 #include "foundation/GameData.h"
 #include "ranking/NetworkData.h"
 #include "ranking/RankingReply.h"

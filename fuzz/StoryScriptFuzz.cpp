@@ -11,14 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Label.h"
-#include "engine/Log.h"
-#include "engine/NullAudio.h"
-#include "engine/ResolutionPolicy.h"
-#include "engine/Scene.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ResolutionPolicy.h"
+#include "engine/scene/Scene.h"
 #include "foundation/GameUtility.h"
 #include "story/AdvLayer.h"
 #include "story/Message.h"
@@ -55,7 +55,7 @@ std::filesystem::path setUp() {
 }
 
 void tap() {
-  eng::InputDispatcher* input = eng::Director::getInstance()->getInputDispatcher();
+  eng::InputDispatcher* input = eng::InputDispatcher::getInstance();
   input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{1, eng::Vec2(320, 600)}});
   input->dispatchTouches(eng::InputDispatcher::Phase::Ended, {{1, eng::Vec2(320, 600)}});
 }

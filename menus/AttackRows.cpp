@@ -1,6 +1,6 @@
 #include "menus/AttackRows.h"
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "menus/CharacterPictures.h"
 

@@ -1,6 +1,6 @@
 #include "menus/CharacterIcons.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/CharacterPictures.h"

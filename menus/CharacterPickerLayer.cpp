@@ -1,14 +1,15 @@
 #include "menus/CharacterPickerLayer.h"
 
-#include "engine/LayerColor.h"
-#include "engine/Log.h"
-#include "engine/RefPtr.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/core/RefPtr.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "menus/CharacterIcons.h"
 #include "menus/DialogFrame.h"
+#include "menus/NodeMeasure.h"
 
 namespace {
 const eng::Vec2 kMiddleLeft(0, 0.5f);
@@ -30,14 +31,6 @@ void CharacterPickerLayer::createUI() {
   }
   addCharacterLayout();
   updateWindow();
-}
-
-eng::Size CharacterPickerLayer::sizeOf(const eng::Node* node) {
-  return node != nullptr ? node->getContentSize() : eng::Size(0, 0);
-}
-
-eng::Vec2 CharacterPickerLayer::positionOf(const eng::Node* node) {
-  return node != nullptr ? node->getPosition() : eng::Vec2(0, 0);
 }
 
 eng::Sprite* CharacterPickerLayer::addPlaced(const char* file,

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "menus/AttackRows.h"
 #include "menus/TapButtonsLayer.h"
 
@@ -22,6 +22,7 @@ class CharacterPickerLayer : public TapButtonsLayer {
  public:
   using Callback = std::function<void()>;
 
+  using ModalLayer::init;
   bool init(Callback callback);
   void createUI();
   virtual void addCharacterLayout() = 0;
@@ -35,8 +36,6 @@ class CharacterPickerLayer : public TapButtonsLayer {
   const AttackRows& getRows() const { return rows; }
 
  protected:
-  static eng::Size sizeOf(const eng::Node* node);
-  static eng::Vec2 positionOf(const eng::Node* node);
   // A sprite added at z-order 2 and placed by a rule that may look at its own size.
   eng::Sprite* addPlaced(const char* file, const std::function<eng::Vec2(eng::Size)>& place);
   WidthVariableNumber* addNumber(int value, eng::Vec2 position);

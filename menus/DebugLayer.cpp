@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Log.h"
-#include "engine/RefPtr.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/core/RefPtr.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/TapSprite.h"

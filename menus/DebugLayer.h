@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "menus/TapButtonsLayer.h"
 
 // A developer's dialog of text buttons that reset and log the save data, grant experience,

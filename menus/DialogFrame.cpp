@@ -1,6 +1,6 @@
 #include "menus/DialogFrame.h"
 
-#include "engine/LayerColor.h"
+#include "engine/scene/LayerColor.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/TapSprite.h"
 

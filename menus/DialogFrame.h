@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/TouchListener.h"
+#include "engine/input/TouchListener.h"
 
 namespace eng {
 class LayerColor;

@@ -1,5 +1,7 @@
 #include "menus/MenuLayer.h"
 
+#include "foundation/ModalLayer.h"
+
 bool MenuLayer::init() {
   return eng::Layer::init();
 }
@@ -17,7 +19,5 @@ void MenuLayer::hideAnimationStart() {}
 void MenuLayer::hideAnimationEnd() {}
 
 void MenuLayer::_setCascadeOpacityEnabled(eng::Node* node, bool on) {
-  if (node == nullptr) return;
-  node->setCascadeOpacityEnabled(on);
-  for (eng::Node* child : node->getChildren()) _setCascadeOpacityEnabled(child, on);
+  ModalLayer::_setCascadeOpacityEnabled(node, on);
 }

@@ -1,10 +1,10 @@
 #include "menus/MenuScene.h"
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "foundation/BgmPlayer.h"
 #include "menus/MenuLayer.h"
 #include "menus/SceneTouches.h"
@@ -96,12 +96,12 @@ void MenuScene::setLayerAnimation(LAYER layer) {
   oldPage->runAction(eng::Sequence::create(
       eng::DelayTime::create(SWITCH_TIME), eng::CallFunc::create([this, oldPage] {
         oldPage->hideAnimationEnd();
-        eng::Director::getInstance()->getInputDispatcher()->resumeTarget(this);
+        eng::InputDispatcher::getInstance()->resumeTarget(this);
       })));
 
   currentLayer = layer;
   // Both the touch listener and the back-key listener have the scene as their target.
-  eng::Director::getInstance()->getInputDispatcher()->pauseTarget(this);
+  eng::InputDispatcher::getInstance()->pauseTarget(this);
 }
 
 void MenuScene::setLayer(LAYER layer) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/TouchListener.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
 
 // The touch listener of a full-screen scene: it swallows every touch and hands each phase,
 // cancel included, to the scene's own handlers. The dispatcher owns the listener; it goes
@@ -29,5 +29,5 @@ void SceneTouches::listen(Scene* scene) {
   listener->onTouchCancelled = [scene](eng::Touch* touch, eng::Event* event) {
     scene->onTouchCancelled(touch, event);
   };
-  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, scene);
+  eng::InputDispatcher::getInstance()->addListener(listener, scene);
 }

@@ -1,9 +1,9 @@
 #include "menus/SelectDifficultLayer.h"
 
-#include "engine/LayerColor.h"
-#include "engine/Log.h"
-#include "engine/RefPtr.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/core/RefPtr.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
@@ -11,6 +11,7 @@
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "menus/DialogFrame.h"
+#include "menus/NodeMeasure.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ const CardPictures kCards[] = {
     {"select_btn_hell.png", "select_btn_hell_on.png"},
     {"select_btn_god.png", "select_btn_god_on.png"},
 };
-
-eng::Size sizeOf(const eng::Node* node) {
-  return node != nullptr ? node->getContentSize() : eng::Size(0, 0);
-}
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
 #include "foundation/ModalLayer.h"
 #include "foundation/Util.h"
 
@@ -28,6 +28,7 @@ class SelectDifficultLayer : public ModalLayer {
   static constexpr float GAP = 20.0f;
 
   static SelectDifficultLayer* create(Callback callback);
+  using ModalLayer::init;
   bool init(Callback callback);
   void createUI();
   void addHardLayout();

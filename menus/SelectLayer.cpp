@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/AppPlatform.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
@@ -20,6 +20,7 @@
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "menus/CharacterPictures.h"
 #include "menus/MenuScene.h"
+#include "menus/NodeMeasure.h"
 #include "menus/SelectDifficultLayer.h"
 #include "menus/SelectMainCharacterLayer.h"
 #include "menus/SelectSupportCharacterLayer.h"
@@ -48,14 +49,6 @@ const ButtonPictures* difficultyButtonOf(int difficult) {
   };
   if (difficult < 0 || difficult >= static_cast<int>(std::size(table))) return nullptr;
   return &table[difficult];
-}
-
-eng::Size sizeOf(const eng::Node* node) {
-  return node != nullptr ? node->getContentSize() : eng::Size(0, 0);
-}
-
-eng::Vec2 positionOf(const eng::Node* node) {
-  return node != nullptr ? node->getPosition() : eng::Vec2(0, 0);
 }
 
 eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/RefVector.h"
-#include "engine/WeakRef.h"
+#include "engine/core/RefVector.h"
+#include "engine/core/WeakRef.h"
 #include "foundation/Util.h"
 #include "menus/MenuLayer.h"
 
@@ -24,6 +24,7 @@ class WidthVariableNumber;
 class SelectLayer : public MenuLayer, public Util {
  public:
   static SelectLayer* create(MenuScene* scene);
+  using MenuLayer::init;
   bool init(MenuScene* scene);
   void createUI();
   void addMainWindow();

@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "menus/CharacterIcons.h"
 #include "menus/CharacterPictures.h"
+#include "menus/NodeMeasure.h"
 
 SelectSupportCharacterLayer* SelectSupportCharacterLayer::create(Callback callback) {
   return eng::createAutoreleased<SelectSupportCharacterLayer>(std::move(callback));

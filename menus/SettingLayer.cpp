@@ -1,7 +1,7 @@
 #include "menus/SettingLayer.h"
 
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/AppPlatform.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"

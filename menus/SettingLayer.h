@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
 #include "menus/MenuLayer.h"
 
 class MenuScene;
@@ -15,6 +15,7 @@ class TapSprite;
 class SettingLayer : public MenuLayer {
  public:
   static SettingLayer* create(MenuScene* scene);
+  using MenuLayer::init;
   bool init(MenuScene* scene);
   void createUI();
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Actions.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

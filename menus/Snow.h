@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 class Sprite;
@@ -17,6 +17,7 @@ class Snow : public eng::Node {
   static Snow* create();
   // A flake of the given size with phase 0; a negative size means a random one.
   static Snow* create(float size);
+  using eng::Node::init;
   bool init(float size);
 
   // Turns once every 5 s, for ever.

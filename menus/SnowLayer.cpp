@@ -1,9 +1,9 @@
 #include "menus/SnowLayer.h"
 
-#include "engine/Actions.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
-#include "engine/Touch.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Sprite.h"
 
 SnowLayer* SnowLayer::create() {
   return eng::createAutoreleased<SnowLayer>();

@@ -1,8 +1,8 @@
 #include "menus/SplashLayer.h"
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
 #include "menus/Snow.h"

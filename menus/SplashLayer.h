@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
+#include "engine/scene/Layer.h"
 
 class Snow;
 

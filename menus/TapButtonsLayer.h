@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
 #include "foundation/ModalLayer.h"
 
 namespace eng {

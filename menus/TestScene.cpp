@@ -1,8 +1,8 @@
 #include "menus/TestScene.h"
 
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/ViewPoint.h"
 #include "menus/SceneTouches.h"
 

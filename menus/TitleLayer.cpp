@@ -1,24 +1,21 @@
 #include "menus/TitleLayer.h"
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/AppPlatform.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/FlipButton.h"
 #include "menus/MenuScene.h"
+#include "menus/NodeMeasure.h"
 #include "menus/Snow.h"
 #include "menus/SplashLayer.h"
 
 namespace {
 
 const char* kTag = "menu";
-
-eng::Size sizeOf(const eng::Node* node) {
-  return node != nullptr ? node->getContentSize() : eng::Size(0, 0);
-}
 
 uint32_t randomNumber() {
   return eng::Random::getInstance()->next32();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
 #include "menus/MenuLayer.h"
 
 class FlipButton;
@@ -15,6 +15,7 @@ class TitleLayer : public MenuLayer {
   static constexpr size_t MAX_FLAKES = 30;
 
   static TitleLayer* create(MenuScene* scene);
+  using MenuLayer::init;
   bool init(MenuScene* scene);
   void createUI();
 

@@ -1,9 +1,9 @@
 #include "ranking/DifficultLayer.h"
 
-#include "engine/LayerColor.h"
-#include "engine/Log.h"
-#include "engine/RefPtr.h"
-#include "engine/TouchListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/RefPtr.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/LayerColor.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"

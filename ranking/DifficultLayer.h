@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
 #include "foundation/ModalLayer.h"
 #include "foundation/Util.h"
 
@@ -24,6 +24,7 @@ class DifficultLayer : public ModalLayer, public Util {
   using ClosedCallback = std::function<void()>;
 
   static DifficultLayer* create(const Callback& callback, int difficulty);
+  using ModalLayer::init;
   bool init(const Callback& callback, int difficulty);
 
   void createUI();

@@ -28,18 +28,18 @@ std::string FormBody::percentEncode(std::string_view text) {
 
 FormBody& FormBody::add(std::string_view key, std::string_view text) {
   appendKey(key);
-  body_ += percentEncode(text);
+  body += percentEncode(text);
   return *this;
 }
 
 FormBody& FormBody::add(std::string_view key, int value) {
   appendKey(key);
-  body_ += std::to_string(value);
+  body += std::to_string(value);
   return *this;
 }
 
 void FormBody::appendKey(std::string_view key) {
-  if (!body_.empty()) body_.push_back('&');
-  body_.append(key);
-  body_.push_back('=');
+  if (!body.empty()) body.push_back('&');
+  body.append(key);
+  body.push_back('=');
 }

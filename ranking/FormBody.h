@@ -12,10 +12,10 @@ class FormBody {
 
   FormBody& add(std::string_view key, std::string_view text);
   FormBody& add(std::string_view key, int value);
-  const std::string& str() const { return body_; }
+  const std::string& str() const { return body; }
 
  private:
   void appendKey(std::string_view key);
 
-  std::string body_;
+  std::string body;
 };

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/EditBoxDelegate.h"
+#include "engine/ui/EditBoxDelegate.h"
 #include "foundation/ModalLayer.h"
 
 namespace eng {

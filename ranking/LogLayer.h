@@ -10,6 +10,7 @@ class TapSprite;
 class LogLayer : public ModalLayer {
  public:
   static LogLayer* create(int score, int rank);
+  using ModalLayer::init;
   bool init(int score, int rank);
 
   void createUI(int score, int rank);

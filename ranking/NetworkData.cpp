@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/HttpClient.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "foundation/GameData.h"
 #include "ranking/FormBody.h"
 #include "ranking/RankingReply.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/HttpRequest.h"
+#include "engine/net/HttpRequest.h"
 #include "ranking/NtName.h"
 #include "ranking/NtNearRanking.h"
 #include "ranking/NtRanking.h"

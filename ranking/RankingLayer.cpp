@@ -1,8 +1,8 @@
 #include "ranking/RankingLayer.h"
 
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Log.h"
+#include "engine/core/WeakRef.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/AppPlatform.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"

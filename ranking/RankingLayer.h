@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
 #include "foundation/Util.h"
 #include "menus/MenuLayer.h"
 #include "ranking/NetworkData.h"
@@ -25,6 +25,7 @@ class RankingLayer : public MenuLayer, public Util {
   static constexpr int LIST_Z = 1;
 
   static RankingLayer* create(MenuScene* scene);
+  using MenuLayer::init;
   bool init(MenuScene* scene);
 
   void createUI();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/EditBoxDelegate.h"
+#include "engine/ui/EditBoxDelegate.h"
 #include "foundation/ModalLayer.h"
 
 namespace eng {

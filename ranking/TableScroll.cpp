@@ -1,9 +1,10 @@
 #include "ranking/TableScroll.h"
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
-#include "engine/TableView.h"
-#include "engine/TableViewCell.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
+#include "foundation/ModalLayer.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "ranking/FormText.h"
 
@@ -125,8 +126,5 @@ void TableScroll::onScrolled(eng::TableView*) {}
 void TableScroll::onZoomed(eng::TableView*) {}
 
 void TableScroll::_setCascadeOpacityEnabled(eng::Node* node, bool on) {
-  if (node == nullptr) return;
-  node->setCascadeOpacityEnabled(on);
-  const auto& children = node->getChildren();
-  for (size_t i = 0; i < children.size(); ++i) _setCascadeOpacityEnabled(children.at(i), on);
+  ModalLayer::_setCascadeOpacityEnabled(node, on);
 }

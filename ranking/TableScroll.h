@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/TableViewDataSource.h"
-#include "engine/TableViewDelegate.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/TableViewDelegate.h"
 #include "ranking/NetworkData.h"
 
 namespace eng {
@@ -21,6 +21,7 @@ class TableScroll : public eng::Node,
  public:
   static TableScroll* create(eng::Size viewSize, eng::Size cellSize,
                              std::vector<NetworkData::NtRankingUser> rows);
+  using eng::Node::init;
   bool init(eng::Size viewSize, eng::Size cellSize, std::vector<NetworkData::NtRankingUser> rows);
 
   eng::Size cellSizeForIndex(eng::TableView* table, int index) override;

@@ -1,11 +1,11 @@
 #include "stage/DialogLayer.h"
 
-#include "engine/Label.h"
-#include "engine/LayerColor.h"
-#include "engine/Log.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
-#include "engine/TouchListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/ViewPoint.h"
 
 DialogLayer* DialogLayer::create(const std::vector<std::string>& lines) {

@@ -11,6 +11,7 @@ class DialogLayer : public ModalLayer {
  public:
   static DialogLayer* create(const std::vector<std::string>& lines);
 
+  using ModalLayer::init;
   bool init(const std::vector<std::string>& lines);
   void back() override;
 

@@ -13,6 +13,7 @@ class StageScene;
 class GameOverLayer : public ModalLayer {
  public:
   static GameOverLayer* create(StageScene* stage);
+  using ModalLayer::init;
   bool init(StageScene* stage);
 
   virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);

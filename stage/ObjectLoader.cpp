@@ -4,7 +4,7 @@
 #include <limits>
 #include <new>
 
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "foundation/Common.h"
 #include "foundation/GameData.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 // Reads a stage's layout file once, orders its records along the map, converts their rows into
 // the map scroll values at which they fall due, and hands out at most one due record per call.
@@ -18,6 +18,7 @@ class ObjectLoader : public eng::Node {
 
   // Owned by the caller, never autoreleased. Needs the map metrics already set in GameData.
   static ObjectLoader* create(std::string fileName);
+  using eng::Node::init;
   virtual bool init(std::string fileName);
 
   // The front record when its position is above y (removed from the list), else type 0.

@@ -1,12 +1,12 @@
 #include "stage/PauseLayer.h"
 
-#include "engine/LayerColor.h"
-#include "engine/Log.h"
-#include "engine/Menu.h"
-#include "engine/MenuItemSprite.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
-#include "engine/TouchListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "foundation/ViewPoint.h"
 
 PauseLayer* PauseLayer::create(Callback resume, Callback title) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "foundation/ModalLayer.h"
 
 namespace eng {
@@ -17,6 +17,7 @@ class PauseLayer : public ModalLayer {
   using Callback = std::function<void(eng::Ref*)>;
 
   static PauseLayer* create(Callback resume, Callback title);
+  using ModalLayer::init;
   bool init(Callback resume, Callback title);
 
   void show();

@@ -38,7 +38,7 @@ class ResultLayer : public ModalLayer {
   void updateGaugeHeart(float dt);
   static float getPercentForNextLvExp(int exp, int lo, int hi);
 
-  // Read-only views for tests.
+  // What the window shows now: its messages and the numbers as far as they have counted.
   const std::vector<std::string>& getMessages() const { return messages; }
   int getScore() const { return score; }
   int getShownExp() const;

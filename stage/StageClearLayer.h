@@ -13,6 +13,7 @@ class StageScene;
 class StageClearLayer : public ModalLayer {
  public:
   static StageClearLayer* create(StageScene* stage);
+  using ModalLayer::init;
   bool init(StageScene* stage);
 
   virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
-#include "engine/Ref.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "foundation/BaseScene.h"
 #include "foundation/Util.h"
 #include "stage/ObjectLoader.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Log.h"
-#include "engine/MenuItemToggle.h"
-#include "engine/MultiTouchListener.h"
-#include "engine/Touch.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/MultiTouchListener.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "foundation/widgets/TapSprite.h"
 #include "stage/PauseLayer.h"
 #include "stage/StageScene.h"
@@ -37,7 +37,7 @@ void StageScene::registerInput() {
   };
   listener->onTouchesCancelled = [this](const std::vector<eng::Touch*>& touches,
                                         eng::Event* event) { onTouchesCancelled(touches, event); };
-  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
+  eng::InputDispatcher::getInstance()->addListener(listener, this);
 }
 
 void StageScene::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event) {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/ProgressBar.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ProgressBar.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"

@@ -1,12 +1,12 @@
 #include "story/ADVMessage.h"
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Label.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/TouchListener.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Log.h"
+#include "engine/core/WeakRef.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/Common.h"
 #include "foundation/GameUtility.h"
 #include "foundation/UtilHV.h"
@@ -79,7 +79,7 @@ bool ADVMessage::init() {
     if (TapSprite* target = button.get()) target->touchBegan(touch, event);
     return true;
   };
-  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
+  eng::InputDispatcher::getInstance()->addListener(listener, this);
 
   waitAnimation = WaitAnimation::create();
   waitAnimation->setPosition(500, 60);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
-#include "engine/RefVector.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/RefVector.h"
 #include "story/TypedMessage.h"
 
 namespace eng {
@@ -30,7 +30,7 @@ class ADVMessage : public TypedMessage {
   void updatePerson(std::string file) override;
   void updateTitle(std::string title) override;
 
-  // For tests and tools that look at what the window shows.
+  // The parts of the window, as the player sees them.
   eng::Label* getNameLabel() const { return nameLabel; }
   eng::Label* getTitleLabel() const { return titleLabel; }
   eng::Sprite* getFace() const { return face; }

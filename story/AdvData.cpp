@@ -1,7 +1,7 @@
 #include "story/AdvData.h"
 
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
 
 AdvData* AdvData::getInstance() {
   static AdvData* instance = [] {

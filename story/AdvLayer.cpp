@@ -1,11 +1,11 @@
 #include "story/AdvLayer.h"
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/TouchListener.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameUtility.h"
 #include "foundation/ViewPoint.h"
@@ -88,7 +88,7 @@ void AdvLayer::setUp() {
   listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
     return onTouchBegan(touch, event);
   };
-  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
+  eng::InputDispatcher::getInstance()->addListener(listener, this);
 }
 
 void AdvLayer::setScript(std::string name) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 #include "story/Adv.h"
 
 namespace eng {

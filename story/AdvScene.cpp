@@ -1,8 +1,8 @@
 #include "story/AdvScene.h"
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "stage/StageScene.h"
 #include "story/AdvLayer.h"
 

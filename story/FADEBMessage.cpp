@@ -1,7 +1,7 @@
 #include "story/FADEBMessage.h"
 
-#include "engine/Director.h"
-#include "engine/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 
 FADEBMessage* FADEBMessage::create() {
   return eng::createAutoreleased<FADEBMessage>();

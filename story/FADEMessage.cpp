@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "foundation/UtilHV.h"
 
 FADEMessage* FADEMessage::create() {

@@ -1,8 +1,8 @@
 #include "story/FadeCard.h"
 
-#include "engine/Actions.h"
-#include "engine/Label.h"
-#include "engine/LayerColor.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 
 bool FadeCard::initCard(const eng::Color4B& backdrop, eng::Label* text, float seconds) {
   if (!Message::init() || text == nullptr) return false;

@@ -1,6 +1,6 @@
 #include "story/Message.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 constexpr const char* kTag = "Message";

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 // The abstract story text window. The interpreter (AdvLayer) feeds it text, clears it, hands it
 // taps and runs its per-frame step by hand, then reads its state to decide whether to read on.

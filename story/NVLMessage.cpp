@@ -1,9 +1,9 @@
 #include "story/NVLMessage.h"
 
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/LayerColor.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "foundation/GameUtility.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "story/TypedMessage.h"
 
-#include "engine/Label.h"
+#include "engine/scene/Label.h"
 #include "foundation/GameUtility.h"
 
 bool TypedMessage::typeLine(float dt) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
-#include "engine/RefVector.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/RefVector.h"
 #include "story/Message.h"
 
 namespace eng {

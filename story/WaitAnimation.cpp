@@ -1,7 +1,7 @@
 #include "story/WaitAnimation.h"
 
-#include "engine/Actions.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 constexpr int kFlakes = 3;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/RefVector.h"
+#include "engine/core/RefVector.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 class Action;

@@ -6,14 +6,14 @@ cd "$(dirname "$0")/.."
 tools/deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 # A throwaway PostgreSQL cluster for the ranking server's tests on that store; it is dropped
 # when the tests end.
 pg_virtualenv env HV_TEST_POSTGRES=postgresql:///postgres \
   ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHV_SANITIZE=ON -DHV_RESOURCES=OFF \
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHV_SANITIZE=ON -DHV_WERROR=ON -DHV_RESOURCES=OFF \
   -DHV_RESOURCE_DIR="$PWD/build/resources/out" >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
@@ -21,7 +21,7 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
-  CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DHV_FUZZ=ON -DHV_RESOURCES=OFF -DHV_BENCH=OFF \
+  CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DHV_FUZZ=ON -DHV_WERROR=ON -DHV_RESOURCES=OFF -DHV_BENCH=OFF \
     -DHV_RESOURCE_DIR="$PWD/build/resources/out" >/dev/null
   cmake --build build-fuzz -j"$jobs"
   for src in fuzz/*.cpp; do

@@ -1,7 +1,7 @@
 #include "foundation/widgets/FlipButton.h"
 
-#include "engine/Sprite.h"
-#include "engine/Touch.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/widgets/FlipTurn.h"
 
 FlipButton* FlipButton::create(const std::string& front, const std::string& back) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "foundation/widgets/FlipState.h"
 
 namespace eng {
@@ -25,6 +25,7 @@ class FlipButton : public eng::Node {
 
   // Null when the front picture cannot be loaded.
   static FlipButton* create(const std::string& front, const std::string& back);
+  using eng::Node::init;
   bool init(const std::string& front, const std::string& back);
 
   void setCallback(const Callback& callback);

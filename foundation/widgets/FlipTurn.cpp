@@ -1,10 +1,10 @@
 #include "foundation/widgets/FlipTurn.h"
 
-#include "engine/CallFunc.h"
-#include "engine/Log.h"
-#include "engine/ScaleTo.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
 
 eng::Sprite* FlipTurn::addCard(eng::Node* owner, const std::string& front, const char* ownerName) {
   eng::Sprite* card = eng::Sprite::create(front);

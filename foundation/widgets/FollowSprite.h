@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Sprite.h"
-#include "engine/WeakRef.h"
+#include "engine/core/WeakRef.h"
+#include "engine/scene/Sprite.h"
 
 // A sprite that trails a target frame by frame: it closes a fixed fraction of the gap to the
 // target's position and scale each frame and copies the target's opacity times a ratio, so

@@ -1,13 +1,13 @@
 #include "foundation/widgets/ScaleEffect.h"
 
-#include "engine/CallFunc.h"
-#include "engine/EaseOut.h"
-#include "engine/FadeOut.h"
-#include "engine/Log.h"
-#include "engine/ScaleTo.h"
-#include "engine/Sequence.h"
-#include "engine/Spawn.h"
-#include "engine/Sprite.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/EaseOut.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
 
 void ScaleEffect::setScaleEffect(float duration, eng::Sprite* sprite, eng::Vec2 anchor,
                                  float factor) {

@@ -1,7 +1,7 @@
 #include "foundation/widgets/SwipeContentNode.h"
 
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
 
 SwipeContentNode* SwipeContentNode::create(const SwipeContent& content) {
   return eng::createAutoreleased<SwipeContentNode>(content);

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "foundation/widgets/SwipeContent.h"
 
 // One live page of a carousel: its picture centred on the node, the node as large as the
@@ -10,6 +10,7 @@
 class SwipeContentNode : public eng::Node {
  public:
   static SwipeContentNode* create(const SwipeContent& content);
+  using eng::Node::init;
   bool init(const SwipeContent& content);
 
   // Runs the page's callback when it has one.

@@ -1,10 +1,10 @@
 #include "foundation/widgets/SwipeWindow.h"
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/MoveTo.h"
-#include "engine/Touch.h"
-#include "engine/TouchListener.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/widgets/SwipeContentNode.h"
 
@@ -35,7 +35,7 @@ bool SwipeWindow::init(const std::vector<SwipeContent>& list, int startIndex, bo
     listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
     listener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
-    eng::Director::getInstance()->getInputDispatcher()->addListener(listener, this);
+    eng::InputDispatcher::getInstance()->addListener(listener, this);
   }
   if (activate) centerPage->active();
   ownedTouchId = NO_TOUCH;

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "foundation/widgets/SwipeContent.h"
 
 namespace eng {
@@ -26,6 +26,7 @@ class SwipeWindow : public eng::Node {
   // touches itself; with activate the centre page's callback runs once at creation.
   static SwipeWindow* create(const std::vector<SwipeContent>& pages, int startIndex,
                              bool ownListener, bool activate);
+  using eng::Node::init;
   bool init(const std::vector<SwipeContent>& pages, int startIndex, bool ownListener,
             bool activate);
 

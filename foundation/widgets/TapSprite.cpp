@@ -1,7 +1,7 @@
 #include "foundation/widgets/TapSprite.h"
 
-#include "engine/CallFunc.h"
-#include "engine/Touch.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/input/Touch.h"
 
 TapSprite* TapSprite::create(const std::string& normal) {
   return create(normal, "");

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace eng {
 class Event;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/Common.h"
 #include "foundation/widgets/ScaleEffect.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
-#include "engine/Texture.h"
+#include "engine/core/RefPtr.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
 
 // A non-negative whole number drawn with glyphs cut from a digit strip (ten equal cells, 0 to
 // 9, left to right). Glyphs are trimmed by an inset on both sides, overlap by a kern, and the
@@ -13,6 +13,7 @@ class WidthVariableNumber : public eng::Node {
   // Null when the strip picture cannot be loaded.
   static WidthVariableNumber* create(int number, const std::string& strip, float inset, float kern,
                                      eng::Vec2 anchor);
+  using eng::Node::init;
   bool init(int number, const std::string& strip, float inset, float kern, eng::Vec2 anchor);
 
   void setNum(int number);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "stage/StageScene.h"
 #include "stage/actors/Bullet.h"

@@ -1,7 +1,7 @@
 #include "stage/actors/BasePlayer.h"
 
-#include "engine/Actions.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "foundation/Util.h"
 #include "stage/actors/StageObject.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Actions.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "stage/StageScene.h"

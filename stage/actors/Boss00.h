@@ -10,6 +10,7 @@ class Boss00 : public Boss {
   static constexpr int CYCLE = 280;
 
   static Boss00* create(eng::Vec2 position, StageScene* scene);
+  using Enemy::init;
   bool init(eng::Vec2 position, StageScene* scene);
 
   void move() override;

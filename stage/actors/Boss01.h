@@ -10,6 +10,7 @@ class Boss01 : public Boss {
   static constexpr int CYCLE = 600;
 
   static Boss01* create(eng::Vec2 position, StageScene* scene);
+  using Enemy::init;
   bool init(eng::Vec2 position, StageScene* scene);
 
   void move() override;
@@ -17,6 +18,7 @@ class Boss01 : public Boss {
   void pattern2();
   void pattern3();
   // n aimed fans of three leaving together at falling speeds.
+  using Enemy::attack;
   void attack(int n);
   // Step k of the two turning streams.
   void attack2(int k, float speed);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "stage/StageScene.h"
 
 namespace {

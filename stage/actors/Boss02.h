@@ -10,6 +10,7 @@ class Boss02 : public Boss {
   static constexpr int CYCLE = 600;
 
   static Boss02* create(eng::Vec2 position, StageScene* scene);
+  using Enemy::init;
   bool init(eng::Vec2 position, StageScene* scene);
 
   void move() override;
@@ -20,6 +21,7 @@ class Boss02 : public Boss {
   void pattern1(int v);
   void pattern2(int v);
   // An aimed triple every third a.
+  using Enemy::attack;
   void attack(int a);
   // Aimed fans of three and four by turns, every f-th a.
   void attack2(int a, int f);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Random.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "stage/StageScene.h"
 #include "stage/actors/BulletB04A.h"

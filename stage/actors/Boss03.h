@@ -10,6 +10,7 @@ class Boss03 : public Boss {
   static constexpr int CYCLE = 300;
 
   static Boss03* create(eng::Vec2 position, StageScene* scene);
+  using Enemy::init;
   bool init(eng::Vec2 position, StageScene* scene);
 
   void move() override;

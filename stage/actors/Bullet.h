@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "stage/actors/StageObject.h"
 
 namespace eng {
@@ -29,6 +29,7 @@ class Bullet : public StageObject {
   static Bullet* create(eng::Sprite* sprite, eng::Vec2 position, float vx, float vy, float ax,
                         float ay, int power, StageScene* scene);
 
+  using eng::Node::init;
   bool init(eng::Sprite* sprite, eng::Vec2 position, float vx, float vy, float multiplier,
             int power, StageScene* scene);
   bool init(eng::Sprite* sprite, eng::Vec2 position, float vx, float vy, float ax, float ay,

@@ -1,6 +1,6 @@
 #include "stage/actors/BulletB01A.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace {
 constexpr int BRAKE_LAST_AGE = 39;

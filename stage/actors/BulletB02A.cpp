@@ -1,6 +1,6 @@
 #include "stage/actors/BulletB02A.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 BulletB02A* BulletB02A::create(eng::Sprite* sprite, eng::Vec2 position, float vx, float vy,
                                int power, StageScene* scene) {

@@ -1,7 +1,7 @@
 #include "stage/actors/BulletB04A.h"
 
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 constexpr int AIM_DELAY = 30;

@@ -1,6 +1,6 @@
 #include "stage/actors/BulletB06A.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace {
 constexpr int AIM_DELAY = 30;

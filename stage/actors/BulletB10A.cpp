@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace {
 constexpr int BRAKE_LAST_AGE = 39;

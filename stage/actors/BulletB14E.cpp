@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace {
 constexpr float DEFAULT_STEP = static_cast<float>(M_PI / 16.0);

@@ -1,6 +1,6 @@
 #include "stage/actors/BulletM01A.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 BulletM01A* BulletM01A::create(eng::Sprite* sprite, eng::Vec2 position, float vx, float vy,
                                float multiplier, int hits, int power, StageScene* scene) {

@@ -1,7 +1,7 @@
 #include "stage/actors/BulletM02A.h"
 
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 
 BulletM02A* BulletM02A::create(eng::Sprite* sprite, eng::Vec2 position, float vx, float vy, int n,

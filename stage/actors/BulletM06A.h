@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Sprite.h"
 #include "stage/actors/Bullet.h"
 
 // A column of four pictures standing across the play window that follows the main character's

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "stage/StageScene.h"
 #include "stage/actors/BasePlayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "stage/actors/StageObject.h"
 
 namespace eng {
@@ -32,7 +32,7 @@ class DropItem : public StageObject {
   eng::Vec2 getVelocity() const { return eng::Vec2{vx, vy}; }
   int getTick() const { return tick; }
   const eng::Rect& getArea() const { return area; }
-  // For tests and tools that set up a situation directly.
+  // Places the item without its burst (a situation set up directly, as an editor would).
   void setPos(eng::Vec2 position) { pos = position; }
 
  protected:

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Actions.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "stage/StageScene.h"
 #include "stage/actors/BasePlayer.h"

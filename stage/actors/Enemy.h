@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "foundation/Util.h"
 #include "stage/actors/StageObject.h"
 
@@ -71,7 +71,7 @@ class Enemy : public StageObject {
   eng::Sprite* getSprite() const { return sprite; }
   eng::Sprite* getDamageSprite() const { return damageSprite; }
 
-  // For tests and tools that set up a situation directly.
+  // A situation set up directly, as an editor would: place the enemy, set its worth and HP.
   void setPos(eng::Vec2 position) { pos = position; }
   void setPoint(int value) { point = value; }
   void setHp(int value) { hp = value; }

@@ -7,6 +7,7 @@
 class Enemy02 : public Enemy {
  public:
   static Enemy02* create(eng::Vec2 position, StageScene* scene);
+  using Enemy::init;
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;

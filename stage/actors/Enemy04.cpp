@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "stage/StageScene.h"
 #include "stage/actors/BasePlayer.h"
 

@@ -7,6 +7,7 @@
 class Enemy08 : public Enemy {
  public:
   static Enemy08* create(eng::Vec2 position, StageScene* scene);
+  using Enemy::init;
   bool init(eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;

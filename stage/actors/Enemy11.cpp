@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Sprite.h"
 #include "stage/StageScene.h"
 #include "stage/actors/BulletB10A.h"
 

@@ -1,6 +1,6 @@
 #include "stage/actors/HeartItem.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "stage/StageScene.h"
 
 HeartItem* HeartItem::create(eng::Sprite* sprite, eng::Vec2 position, StageScene* scene) {

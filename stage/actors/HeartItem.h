@@ -7,6 +7,7 @@
 class HeartItem : public DropItem {
  public:
   static HeartItem* create(eng::Sprite* sprite, eng::Vec2 position, StageScene* scene);
+  using eng::Node::init;
   bool init(eng::Sprite* sprite, eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;

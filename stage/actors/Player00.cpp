@@ -1,6 +1,6 @@
 #include "stage/actors/Player00.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 Player00* Player00::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<Player00>(position, scene);

@@ -6,6 +6,7 @@
 class Player00 : public Player {
  public:
   static Player00* create(eng::Vec2 position, StageScene* scene);
+  using eng::Node::init;
   bool init(eng::Vec2 position, StageScene* scene);
 
   void exeAction() override;

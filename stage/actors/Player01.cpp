@@ -1,6 +1,6 @@
 #include "stage/actors/Player01.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 Player01* Player01::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<Player01>(position, scene);

@@ -1,6 +1,6 @@
 #include "stage/actors/Player02.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 Player02* Player02::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<Player02>(position, scene);

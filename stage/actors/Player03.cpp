@@ -1,6 +1,6 @@
 #include "stage/actors/Player03.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "foundation/GameData.h"
 
 Player03* Player03::create(eng::Vec2 position, StageScene* scene) {

@@ -1,6 +1,6 @@
 #include "stage/actors/Player04.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 Player04* Player04::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<Player04>(position, scene);

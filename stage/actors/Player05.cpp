@@ -1,6 +1,6 @@
 #include "stage/actors/Player05.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 Player05* Player05::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<Player05>(position, scene);

@@ -6,6 +6,7 @@
 class Player05 : public Player {
  public:
   static Player05* create(eng::Vec2 position, StageScene* scene);
+  using eng::Node::init;
   bool init(eng::Vec2 position, StageScene* scene);
 
   void exeAction() override;

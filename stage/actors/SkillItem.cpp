@@ -1,6 +1,6 @@
 #include "stage/actors/SkillItem.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "stage/StageScene.h"
 
 SkillItem* SkillItem::create(eng::Sprite* sprite, eng::Vec2 position, StageScene* scene) {

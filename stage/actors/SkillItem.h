@@ -7,6 +7,7 @@
 class SkillItem : public DropItem {
  public:
   static SkillItem* create(eng::Sprite* sprite, eng::Vec2 position, StageScene* scene);
+  using eng::Node::init;
   bool init(eng::Sprite* sprite, eng::Vec2 position, StageScene* scene);
 
   bool exeAction() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Geometry.h"
-#include "engine/Node.h"
+#include "engine/core/Geometry.h"
+#include "engine/scene/Node.h"
 
 // Root of every actor on the stage: characters, enemies, bosses, bullets and items.
 // The stage drives its actors through exe() and hurts them through addDamage(); the actor

@@ -1,6 +1,6 @@
 #include "stage/actors/SupPlayer.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/GameData.h"
 #include "stage/StageScene.h"
 

@@ -1,6 +1,6 @@
 #include "stage/actors/SupPlayer00.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 SupPlayer00* SupPlayer00::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<SupPlayer00>(position, scene);

@@ -6,6 +6,7 @@
 class SupPlayer00 : public SupPlayer {
  public:
   static SupPlayer00* create(eng::Vec2 position, StageScene* scene);
+  using eng::Node::init;
   bool init(eng::Vec2 position, StageScene* scene);
 
   void attack() override;

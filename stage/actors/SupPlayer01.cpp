@@ -1,6 +1,6 @@
 #include "stage/actors/SupPlayer01.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 SupPlayer01* SupPlayer01::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<SupPlayer01>(position, scene);

@@ -1,6 +1,6 @@
 #include "stage/actors/SupPlayer02.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 SupPlayer02* SupPlayer02::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<SupPlayer02>(position, scene);

@@ -1,6 +1,6 @@
 #include "stage/actors/SupPlayer03.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "foundation/GameData.h"
 
 SupPlayer03* SupPlayer03::create(eng::Vec2 position, StageScene* scene) {

@@ -1,6 +1,6 @@
 #include "stage/actors/SupPlayer04.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 SupPlayer04* SupPlayer04::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<SupPlayer04>(position, scene);

@@ -1,6 +1,6 @@
 #include "stage/actors/SupPlayer05.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 SupPlayer05* SupPlayer05::create(eng::Vec2 position, StageScene* scene) {
   return eng::createAutoreleased<SupPlayer05>(position, scene);

@@ -6,6 +6,7 @@
 class SupPlayer05 : public SupPlayer {
  public:
   static SupPlayer05* create(eng::Vec2 position, StageScene* scene);
+  using eng::Node::init;
   bool init(eng::Vec2 position, StageScene* scene);
 
   void attack() override;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Actions.h"
-#include "engine/ClippingRectangleNode.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/ClippingRectangleNode.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/FollowSprite.h"
 

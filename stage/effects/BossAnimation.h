@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 class ClippingRectangleNode;
@@ -15,6 +15,7 @@ class BossAnimation : public eng::Node {
   static constexpr float LIFE = 4.6f;
 
   static BossAnimation* create(int boss);
+  using eng::Node::init;
   bool init(int boss);
 
   void start();

@@ -1,8 +1,8 @@
 #include "stage/effects/FullAnimation.h"
 
-#include "engine/Actions.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Sprite.h"
 
 FullAnimation* FullAnimation::create(std::string picture) {
   return eng::createAutoreleased<FullAnimation>(picture);

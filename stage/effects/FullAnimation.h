@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 class Action;
@@ -16,6 +16,7 @@ class Sprite;
 class FullAnimation : public eng::Node {
  public:
   static FullAnimation* create(std::string picture);
+  using eng::Node::init;
   bool init(std::string picture);
   ~FullAnimation() override;
 

@@ -1,8 +1,8 @@
 #include "stage/effects/SkillAnimation.h"
 
-#include "engine/Actions.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/FollowSprite.h"
 

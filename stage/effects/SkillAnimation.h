@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "foundation/Util.h"
 
 // The cut-in shown when the player releases a skill: the character's picture slides in with two
@@ -11,6 +11,7 @@ class SkillAnimation : public eng::Node {
   static constexpr float LIFE = 1.2f;
 
   static SkillAnimation* create(Util::PLAYER character);
+  using eng::Node::init;
   bool init(Util::PLAYER character);
 
   void start();

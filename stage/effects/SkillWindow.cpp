@@ -1,9 +1,9 @@
 #include "stage/effects/SkillWindow.h"
 
-#include "engine/Actions.h"
-#include "engine/Label.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 
 SkillWindow* SkillWindow::create(std::string picture) {
   return eng::createAutoreleased<SkillWindow>(picture);

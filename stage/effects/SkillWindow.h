@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 class Label;
@@ -14,6 +14,7 @@ class Sprite;
 class SkillWindow : public eng::Node {
  public:
   static SkillWindow* create(std::string picture);
+  using eng::Node::init;
   bool init(std::string picture);
 
   void show(std::string text, int frames);

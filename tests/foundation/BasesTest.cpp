@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/InputDispatcher.h"
-#include "engine/TouchListener.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchListener.h"
 #include "foundation/BaseScene.h"
 #include "foundation/ModalLayer.h"
 #include "foundation/ViewPoint.h"
@@ -24,7 +24,7 @@ class CountingDialog : public ModalLayer {
 
 class Bases : public WidgetScene {
  protected:
-  eng::InputDispatcher* input() { return director()->getInputDispatcher(); }
+  eng::InputDispatcher* input() { return eng::InputDispatcher::getInstance(); }
 };
 
 TEST_F(Bases, SceneLaysTheSideBannerAndTurnsTheBackKeyIntoBack) {

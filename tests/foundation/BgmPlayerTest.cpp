@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/NullAudio.h"
+#include "engine/audio/NullAudio.h"
 #include "foundation/BgmPlayer.h"
 #include "tests/foundation/FreshStore.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/widgets/FlipButton.h"
 #include "foundation/widgets/SelectFlipButton.h"
 #include "tests/foundation/WidgetScene.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/FileUtils.h"
-#include "engine/SettingsStore.h"
+#include "engine/files/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
 
 // A test whose stored settings start empty in a data folder of its own, removed afterwards.
 class FreshStore : public ::testing::Test {

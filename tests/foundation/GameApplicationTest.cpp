@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "foundation/FirstScene.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"

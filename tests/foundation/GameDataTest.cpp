@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/GameData.h"
 #include "tests/foundation/FreshStore.h"
 

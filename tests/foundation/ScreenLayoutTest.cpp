@@ -3,8 +3,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/RefPtr.h"
-#include "engine/Sprite.h"
+#include "engine/core/RefPtr.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/widgets/FollowSprite.h"
 #include "foundation/widgets/ScaleEffect.h"
 #include "tests/foundation/WidgetScene.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/NullAudio.h"
+#include "engine/audio/NullAudio.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/widgets/SwipeContentNode.h"
 #include "foundation/widgets/SwipeWindow.h"

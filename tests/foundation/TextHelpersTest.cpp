@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/FileUtils.h"
-#include "engine/Label.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Label.h"
 #include "foundation/Common.h"
 #include "foundation/GameUtility.h"
 #include "foundation/UtilHV.h"

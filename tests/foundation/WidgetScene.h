@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/ActionManager.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
-#include "engine/TextureCache.h"
-#include "engine/Touch.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 // A running scene to put widgets in, and pictures made on the fly in a resource folder of the
 // test's own.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "tests/foundation/WidgetScene.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../engine/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

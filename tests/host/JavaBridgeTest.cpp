@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "../engine/TempDir.h"
-#include "engine/Jni.h"
+#include "engine/platform/Jni.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <sstream>
 #include <vector>
 
-#include "../engine/LocalHttpServer.h"
-#include "../engine/TempDir.h"
 #include "../support/LocalRankingServer.h"
+#include "support/LocalHttpServer.h"
+#include "support/TempDir.h"
 
 #ifdef HV_LAUNCHER
 

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Label.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Label.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/DebugLayer.h"

@@ -1,10 +1,9 @@
 #include "menus/MenuFixture.h"
 
-#include "engine/FakeHttpTransport.h"
-#include "engine/NullAudio.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
@@ -12,6 +11,7 @@
 #include "foundation/widgets/SelectFlipButton.h"
 #include "foundation/widgets/SwipeWindow.h"
 #include "menus/MenuScene.h"
+#include "support/FakeHttpTransport.h"
 
 void MenuFixture::SetUp() {
   game.useTempFolder("menus", false);
@@ -21,7 +21,7 @@ void MenuFixture::SetUp() {
   transport = game.getTransport();
   eng::Random::getInstance()->seed(20261226);
   HeadlessGame::startDirector();
-  eng::Director::getInstance()->getInputDispatcher()->reset();
+  eng::InputDispatcher::getInstance()->reset();
 
   GameData* data = GameData::getInstance();
   data->setStarting(false);
@@ -34,7 +34,7 @@ void MenuFixture::SetUp() {
 
 void MenuFixture::TearDown() {
   HeadlessGame::clearScene();
-  eng::Director::getInstance()->getInputDispatcher()->reset();
+  eng::InputDispatcher::getInstance()->reset();
   eng::Random::getInstance()->seedFromSystem();
   PlayData::destructInstance();
   game.close();
@@ -63,7 +63,7 @@ void MenuFixture::stepSeconds(float seconds) {
 }
 
 void MenuFixture::touch(Phase phase, int id, eng::Vec2 location) {
-  eng::Director::getInstance()->getInputDispatcher()->dispatchTouches(phase, {{id, location}});
+  eng::InputDispatcher::getInstance()->dispatchTouches(phase, {{id, location}});
 }
 
 void MenuFixture::tapAt(eng::Vec2 location) {

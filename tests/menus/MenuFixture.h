@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "support/HeadlessGame.h"
 
 namespace eng {

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/NullAudio.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/Log.h"
 #include "foundation/widgets/FlipButton.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/MenuFixture.h"

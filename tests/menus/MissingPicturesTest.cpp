@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/TextureCache.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "foundation/GameData.h"
 #include "menus/MenuFixture.h"
 #include "menus/MenuScene.h"

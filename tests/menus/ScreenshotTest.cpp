@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Director.h"
+#include "engine/scene/Director.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/SelectDifficultLayer.h"
 #include "menus/SelectFixture.h"

@@ -1,6 +1,6 @@
 #include "menus/SelectFixture.h"
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/widgets/SwipeContentNode.h"
 #include "foundation/widgets/SwipeWindow.h"
 

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/PlayData.h"
 #include "foundation/widgets/SwipeWindow.h"
 #include "foundation/widgets/TapSprite.h"

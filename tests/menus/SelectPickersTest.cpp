@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/SelectFlipButton.h"
 #include "foundation/widgets/TapSprite.h"

@@ -2,10 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/FakeHttpTransport.h"
-#include "engine/Log.h"
-#include "engine/NullAudio.h"
-#include "engine/SettingsStore.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/FlipButton.h"
@@ -15,6 +14,7 @@
 #include "menus/SettingLayer.h"
 #include "menus/TitleLayer.h"
 #include "ranking/RequestLayer.h"
+#include "support/FakeHttpTransport.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/FlipButton.h"
 #include "menus/MenuFixture.h"

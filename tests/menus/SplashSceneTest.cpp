@@ -1,14 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/FakeHttpTransport.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "menus/MenuFixture.h"
 #include "menus/MenuScene.h"
 #include "menus/SplashScene.h"
 #include "ranking/NetworkData.h"
+#include "support/FakeHttpTransport.h"
 
 namespace {
 

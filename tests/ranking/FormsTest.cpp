@@ -3,17 +3,17 @@
 #include <string>
 
 #include "RankingUiFixture.h"
-#include "engine/Director.h"
-#include "engine/EditBox.h"
-#include "engine/FakeHttpTransport.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
-#include "engine/TouchListener.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/TapSprite.h"
 #include "ranking/InputTextLayer.h"
 #include "ranking/RequestLayer.h"
+#include "support/FakeHttpTransport.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ TEST_F(FormsTest, NameDialogSwallowsTouchesMeantForTheScreenBelow) {
   auto* listener = eng::TouchListener::create();
   listener->onTouchBegan = [&](eng::Touch* t, eng::Event* e) { return below->touchBegan(t, e); };
   listener->onTouchEnded = [&](eng::Touch* t, eng::Event* e) { below->touchEnded(t, e); };
-  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, below);
+  eng::InputDispatcher::getInstance()->addListener(listener, below);
 
   openNameDialog();
   tapNode(below);

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "RankingUiFixture.h"
-#include "engine/Director.h"
-#include "engine/HttpClient.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
-#include "engine/WeakRef.h"
+#include "engine/core/WeakRef.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "RankingUiFixture.h"
-#include "engine/Director.h"
-#include "engine/EditBox.h"
-#include "engine/FakeHttpTransport.h"
-#include "engine/Log.h"
-#include "engine/NullAudio.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
-#include "engine/TableView.h"
-#include "engine/Texture.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TableView.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/SelectFlipButton.h"
 #include "foundation/widgets/SwipeWindow.h"
@@ -25,6 +24,7 @@
 #include "ranking/LogLayer.h"
 #include "ranking/RankingLayer.h"
 #include "ranking/TableScroll.h"
+#include "support/FakeHttpTransport.h"
 
 namespace {
 

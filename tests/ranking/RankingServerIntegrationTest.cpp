@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/HttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "foundation/GameData.h"
 #include "ranking/NetworkData.h"
 #include "support/LocalRankingServer.h"

@@ -1,13 +1,13 @@
 #include "RankingUiFixture.h"
 
-#include "engine/Director.h"
-#include "engine/EditBox.h"
-#include "engine/FakeHttpTransport.h"
-#include "engine/HttpClient.h"
-#include "engine/NullAudio.h"
-#include "engine/Scene.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
+#include "support/FakeHttpTransport.h"
 
 void RankingUiFixture::SetUp() {
   game.useTempFolder("rankingui", false);
@@ -15,7 +15,7 @@ void RankingUiFixture::SetUp() {
   eng::Director* director = eng::Director::getInstance();
   director->reset();
   HeadlessGame::startDirector();
-  director->getInputDispatcher()->reset();
+  eng::InputDispatcher::getInstance()->reset();
 
   audio = game.installNullAudio();
   BgmPlayer::getInstance().setSoundOn(true);
@@ -29,7 +29,7 @@ void RankingUiFixture::SetUp() {
 
 void RankingUiFixture::TearDown() {
   eng::Director* director = eng::Director::getInstance();
-  director->getInputDispatcher()->reset();
+  eng::InputDispatcher::getInstance()->reset();
   director->reset();
   GameData::getInstance()->setRankingStage({});
   game.close();
@@ -51,7 +51,7 @@ void RankingUiFixture::stepSeconds(float seconds) {
 }
 
 void RankingUiFixture::touch(Phase phase, eng::Vec2 location, int id) {
-  eng::Director::getInstance()->getInputDispatcher()->dispatchTouches(phase, {{id, location}});
+  eng::InputDispatcher::getInstance()->dispatchTouches(phase, {{id, location}});
 }
 
 void RankingUiFixture::tap(eng::Vec2 location, int id) {
@@ -74,7 +74,7 @@ void RankingUiFixture::typeInto(eng::EditBox* box, const std::string& text) {
   ASSERT_NE(box, nullptr);
   tap(worldCentre(box));
   ASSERT_TRUE(box->isEditing()) << "the field did not open for typing";
-  eng::Director::getInstance()->getInputDispatcher()->dispatchText(text, false);
+  eng::InputDispatcher::getInstance()->dispatchText(text, false);
   // The very top of the screen: no button of the forms lies there.
   tap(eng::Vec2(320, 1130));
   stepFrames(1);

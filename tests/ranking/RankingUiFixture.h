@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
-#include "engine/HttpRequest.h"
-#include "engine/InputDispatcher.h"
+#include "engine/core/Geometry.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/net/HttpRequest.h"
 #include "support/HeadlessGame.h"
 
 namespace eng {

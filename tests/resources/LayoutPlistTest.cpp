@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/PlistReader.h"
+#include "engine/files/PlistReader.h"
 #include "resources/ResourceFiles.h"
 
 using namespace hvtest;

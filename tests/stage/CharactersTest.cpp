@@ -3,10 +3,10 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "engine/Audio.h"
-#include "engine/NullAudio.h"
-#include "engine/ProgressBar.h"
-#include "engine/Sprite.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameData.h"
 #include "stage/Probe.h"
 #include "stage/StageFixture.h"

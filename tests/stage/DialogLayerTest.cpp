@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Label.h"
-#include "engine/Log.h"
-#include "engine/ResolutionPolicy.h"
-#include "engine/Scene.h"
-#include "engine/TouchListener.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ResolutionPolicy.h"
+#include "engine/scene/Scene.h"
 #include "foundation/ViewPoint.h"
 #include "stage/DialogLayer.h"
 
@@ -59,13 +59,13 @@ TEST_F(DialogLayerTest, AnyTouchClosesItAndGoesNoFurther) {
     ++reached;
     return true;
   };
-  director()->getInputDispatcher()->addListener(listener, below);
+  eng::InputDispatcher::getInstance()->addListener(listener, below);
 
   DialogLayer* dialog = DialogLayer::create({"x"});
   ASSERT_NE(dialog, nullptr);
   scene->addChild(dialog, 1);
   director()->stepFrame();
-  auto* input = director()->getInputDispatcher();
+  auto* input = eng::InputDispatcher::getInstance();
   input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{1, eng::Vec2(5, 5)}});
   input->dispatchTouches(eng::InputDispatcher::Phase::Ended, {{1, eng::Vec2(5, 5)}});
   EXPECT_EQ(reached, 0);

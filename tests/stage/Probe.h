@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "stage/actors/StageObject.h"
 
 // A stage actor for tests: counts its steps, runs an optional action on each and asks to be
@@ -10,6 +10,7 @@
 class Probe : public StageObject {
  public:
   static Probe* create(int life = 0) { return eng::createAutoreleased<Probe>(life); }
+  using eng::Node::init;
   bool init(int steps) {
     life = steps;
     return eng::Node::init();

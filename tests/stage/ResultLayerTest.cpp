@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/FakeHttpTransport.h"
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/InputDispatcher.h"
-#include "engine/ProgressBar.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/ResultLayer.h"
+#include "support/FakeHttpTransport.h"
 #include "support/TempSaveData.h"
 
 namespace {
@@ -61,7 +61,7 @@ class ResultScreen : public ::testing::Test {
     return layer;
   }
   void tap(eng::Vec2 point) {
-    auto* input = director()->getInputDispatcher();
+    auto* input = eng::InputDispatcher::getInstance();
     input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{1, point}});
     input->dispatchTouches(eng::InputDispatcher::Phase::Ended, {{1, point}});
   }

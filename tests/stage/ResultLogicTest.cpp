@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/FakeHttpTransport.h"
-#include "engine/HttpClient.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "foundation/GameData.h"
 #include "ranking/NetworkData.h"
 #include "stage/ResultLogic.h"
+#include "support/FakeHttpTransport.h"
 #include "support/TempSaveData.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/HttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "ranking/NetworkData.h"

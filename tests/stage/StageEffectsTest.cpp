@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "stage/StageFixture.h"
 #include "stage/effects/FullAnimation.h"
 #include "stage/effects/SkillWindow.h"

@@ -62,7 +62,7 @@ void StageFixture::stepSeconds(float seconds) {
 }
 
 void StageFixture::touch(Phase phase, int id, eng::Vec2 location) {
-  eng::Director::getInstance()->getInputDispatcher()->dispatchTouches(phase, {{id, location}});
+  eng::InputDispatcher::getInstance()->dispatchTouches(phase, {{id, location}});
 }
 
 void StageFixture::tap(int id, eng::Vec2 location) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "foundation/ViewPoint.h"

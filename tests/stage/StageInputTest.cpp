@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/MenuItemToggle.h"
+#include "engine/core/Log.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "foundation/widgets/TapSprite.h"
 #include "stage/PauseLayer.h"
 #include "stage/Probe.h"

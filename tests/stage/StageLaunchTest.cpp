@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/SettingsStore.h"
+#include "engine/platform/SettingsStore.h"
 #include "support/HostLaunchFixture.h"
 
 #if defined(HV_HOST_JAR) && defined(HV_JAVA) && defined(HV_GAME_LIBRARY)

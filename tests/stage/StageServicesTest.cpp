@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/ProgressBar.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ProgressBar.h"
 #include "foundation/GameData.h"
 #include "stage/GameOverLayer.h"
 #include "stage/Probe.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/ProgressBar.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/ProgressBar.h"
 #include "foundation/GameData.h"
 #include "stage/StageFixture.h"
 #include "stage/actors/BasePlayer.h"

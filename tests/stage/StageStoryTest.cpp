@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/SettingsStore.h"
+#include "engine/platform/SettingsStore.h"
 #include "stage/Probe.h"
 #include "stage/StageFixture.h"
 #include "story/AdvLayer.h"

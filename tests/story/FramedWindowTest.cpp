@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "story/ADVMessage.h"
 #include "story/AdvLayer.h"
 #include "story/StoryFixture.h"

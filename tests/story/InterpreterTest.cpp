@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Label.h"
-#include "engine/NullAudio.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
-#include "engine/TouchListener.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "story/ADVMessage.h"
 #include "story/AdvLayer.h"
 #include "story/FADEBMessage.h"
@@ -237,7 +237,7 @@ TEST_F(Interpreter, WithoutAWindowTapsAreSwallowedAndReadingGoesOn) {
     return true;
   };
   eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-  eng::Director::getInstance()->getInputDispatcher()->addListener(listener, scene);
+  eng::InputDispatcher::getInstance()->addListener(listener, scene);
 
   writeFile("a.txt", "end\nname,x\nend\nmode,adv\nmes,A\n");
   open("a.txt");

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 #include "story/AdvLayer.h"
 #include "story/FADEBMessage.h"
 #include "story/FADEMessage.h"

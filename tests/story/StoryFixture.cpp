@@ -3,11 +3,11 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Label.h"
-#include "engine/NullAudio.h"
-#include "engine/Scene.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/widgets/TapSprite.h"
 #include "story/ADVMessage.h"
@@ -22,7 +22,7 @@ void StoryFixture::SetUp() {
   BgmPlayer::getInstance().setSoundOn(true);
   audio->clearCalls();
   HeadlessGame::startDirector();
-  eng::Director::getInstance()->getInputDispatcher()->reset();
+  eng::InputDispatcher::getInstance()->reset();
   HeadlessGame::runScene(eng::Scene::create());
   log.clear();
 }
@@ -59,7 +59,7 @@ void StoryFixture::stepSeconds(float seconds) {
 }
 
 void StoryFixture::tap(eng::Vec2 location) {
-  eng::InputDispatcher* input = eng::Director::getInstance()->getInputDispatcher();
+  eng::InputDispatcher* input = eng::InputDispatcher::getInstance();
   input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{1, location}});
   input->dispatchTouches(eng::InputDispatcher::Phase::Ended, {{1, location}});
 }

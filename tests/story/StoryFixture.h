@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
-#include "engine/Log.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Log.h"
 #include "support/HeadlessGame.h"
 
 class AdvLayer;

@@ -1,6 +1,6 @@
 #include "story/StoryHost.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "story/AdvLayer.h"
 
 StoryHost* StoryHost::create() {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "stage/StageScene.h"

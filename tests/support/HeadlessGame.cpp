@@ -6,21 +6,21 @@
 #include <iterator>
 #include <memory>
 
-#include "engine/Audio.h"
-#include "engine/Director.h"
-#include "engine/FakeHttpTransport.h"
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/InputDispatcher.h"
-#include "engine/KeyCode.h"
-#include "engine/NullAudio.h"
-#include "engine/ResolutionPolicy.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
-#include "engine/TextureCache.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/KeyCode.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ResolutionPolicy.h"
+#include "engine/scene/Scene.h"
 #include "foundation/GameApplication.h"
 #include "foundation/ViewPoint.h"
 #include "ranking/NetworkData.h"
+#include "support/FakeHttpTransport.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void HeadlessGame::stepSeconds(float seconds) {
 }
 
 void HeadlessGame::pressBack() {
-  eng::InputDispatcher* input = eng::Director::getInstance()->getInputDispatcher();
+  eng::InputDispatcher* input = eng::InputDispatcher::getInstance();
   input->dispatchKey(eng::KeyCode::Back, true);
   input->dispatchKey(eng::KeyCode::Back, false);
 }

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Director.h"
-#include "engine/InputDispatcher.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -32,7 +32,7 @@ class InputFixture : public ::testing::Test {
  public:
   // Public so that tables of cases can arrange a fixture through a reference.
   Scene* scene() const { return scene_; }
-  InputDispatcher* dispatcher() const { return Director::getInstance()->getInputDispatcher(); }
+  InputDispatcher* dispatcher() const { return InputDispatcher::getInstance(); }
   Node* addNode(Node* parent, int z) {
     Node* node = Node::create();
     parent->addChild(node, z);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/SettingsStore.h"
+#include "engine/platform/SettingsStore.h"
 
 inline void markStagePassagesSeen() {
   for (const char* passage : {"s7910.txt", "s7911.txt", "s7912.txt", "s7913.txt", "s7920.txt",

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "StageTestbed.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/actors/Bullet.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "StageTestbed.h"
-#include "engine/Label.h"
+#include "engine/scene/Label.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/actors/Bullet.h"
 #include "stage/actors/BulletM02A.h"

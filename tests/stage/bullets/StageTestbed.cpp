@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/SettingsStore.h"
-#include "engine/Sprite.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/files/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"

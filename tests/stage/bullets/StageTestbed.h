@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Sprite.h"
 #include "stage/StageScene.h"
 #include "stage/actors/Bullet.h"
 #include "stage/actors/PlayerBullet.h"
@@ -21,6 +21,7 @@ namespace hvtest {
 class TestEnemy : public StageObject {
  public:
   static TestEnemy* create(eng::Vec2 at, eng::Size size, bool accepts);
+  using eng::Node::init;
   bool init(eng::Vec2 at, eng::Size size, bool accepts);
   bool exe() override { return false; }
   bool addDamage(int power) override;
@@ -34,6 +35,7 @@ class TestEnemy : public StageObject {
 class TestShooter : public PlayerBullet {
  public:
   static TestShooter* create(StageScene* scene, eng::Vec2 at);
+  using eng::Node::init;
   bool init(StageScene* scene, eng::Vec2 at);
 
   bool addDamage(int) override { return true; }

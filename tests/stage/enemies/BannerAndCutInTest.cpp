@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/RefPtr.h"
-#include "engine/Sprite.h"
-#include "engine/TextureCache.h"
+#include "engine/core/RefPtr.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/widgets/FollowSprite.h"
 #include "stage/effects/BossAnimation.h"
 #include "stage/effects/SkillAnimation.h"

@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "engine/Label.h"
-#include "engine/ProgressBar.h"
-#include "engine/SettingsStore.h"
-#include "engine/Sprite.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/actors/Boss00.h"
 #include "stage/actors/Boss01.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/actors/HeartItem.h"
 #include "stage/actors/SkillItem.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "foundation/Util.h"
 #include "stage/StageFixture.h"
 

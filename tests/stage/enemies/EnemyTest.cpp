@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Sprite.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/actors/Bullet.h"
 #include "stage/actors/BulletB06A.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ProgressBar.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/scene/ProgressBar.h"
 #include "stage/StageClearLayer.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/actors/Boss.h"

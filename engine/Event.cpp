@@ -1,7 +1,0 @@
-#include "engine/Event.h"
-
-namespace eng {
-
-Event::Event(Type type) : type_(type) {}
-
-}  // namespace eng

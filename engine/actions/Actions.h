@@ -1,0 +1,20 @@
+// Every timed action kind, for callers that use several. The timing rule is in Action.h.
+#pragma once
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseIn.h"
+#include "engine/actions/EaseOut.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/TintTo.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/FiniteTimeAction.h"

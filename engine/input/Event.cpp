@@ -1,0 +1,7 @@
+#include "engine/input/Event.h"
+
+namespace eng {
+
+Event::Event(Type type) : type(type) {}
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/DelegatePtr.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/TextInputTarget.h"
+#include "engine/input/TouchListener.h"
+#include "engine/ui/EditBoxDelegate.h"
+
+// A text field drawn over a 9-slice picture. A tap on it starts editing with the platform's text
+// input (input-method composition is shown as it is typed); Enter in single-line mode, the back
+// key, or a tap outside ends it and reports "return". Typed and pasted text is kept as valid
+// UTF-8 whatever arrives. The box owns its background and labels; the delegate is not owned.
+namespace eng {
+
+class Event;
+class Label;
+class Scale9Sprite;
+class Touch;
+
+class EditBox : public TextInputTarget {
+ public:
+  enum class ReturnType { Default, Done };
+  enum class InputMode { SingleLine, Any };
+
+  static EditBox* create(const Size& size, Scale9Sprite* background);
+  using eng::Node::init;
+  bool init(const Size& size, Scale9Sprite* background);
+  void onExit() override;
+
+  void setText(const std::string& text);
+  const std::string& getText() const { return text; }
+  void setFontName(const std::string& name);
+  void setFontSize(float size);
+  void setFontColor(const Color3B& color);
+  void setPlaceHolder(const std::string& text);
+  const std::string& getPlaceHolder() const { return placeholder; }
+  void setPlaceholderFontColor(const Color3B& color);
+  void setPlaceholderFontSize(float size);
+  void setReturnType(ReturnType type) { returnType = type; }
+  ReturnType getReturnType() const { return returnType; }
+  void setInputMode(InputMode mode) { inputMode = mode; }
+  InputMode getInputMode() const { return inputMode; }
+  // The delegate must outlive the box, unless it is a Ref: then a dead one is skipped.
+  void setDelegate(EditBoxDelegate* delegate);
+  EditBoxDelegate* getDelegate() const;
+
+  void beginEditing();
+  // Ends editing and reports "return" (both only while editing).
+  void endEditing() override;
+  bool isEditing() const { return editing; }
+  const std::string& getComposition() const { return composition; }
+  // What the box shows now (text, composition and caret, or the placeholder).
+  std::string getDisplayedText() const;
+
+  // Platform text input, routed here by the input dispatcher while this box has the focus.
+  void insertText(const std::string& text) override;
+  void setComposition(const std::string& text) override;
+  // Returns true when the key was used for typing and must not reach key listeners.
+  bool handleKey(KeyCode key, bool pressed) override;
+
+ private:
+  bool touchBegan(Touch* touch, Event* event);
+  void touchEnded(Touch* touch, Event* event);
+  bool containsWorldPoint(Vec2 point);
+  bool isShownOnScreen() const;
+  void stopTextInput();
+  void refresh();
+  std::string clean(const std::string& raw) const;
+
+  Scale9Sprite* background = nullptr;
+  Label* textLabel = nullptr;
+  Label* placeholderLabel = nullptr;
+  RefPtr<TouchListener> listener;
+  DelegatePtr<EditBoxDelegate> delegate;
+  std::string text;
+  std::string composition;
+  std::string placeholder;
+  std::string fontName;
+  float fontSize = 24;
+  float placeholderFontSize = 24;
+  Color3B fontColor{255, 255, 255};
+  Color3B placeholderColor{166, 166, 166};
+  ReturnType returnType = ReturnType::Default;
+  InputMode inputMode = InputMode::SingleLine;
+  bool editing = false;
+};
+
+}  // namespace eng
