@@ -72,9 +72,9 @@ def form_text(form, key):
     return values[0]
 
 
-def name_field(form, key="name"):
+def name_field(form):
     """A name of any length and content is taken; the store keeps it by the name rule."""
-    return form_text(form, key)
+    return form_text(form, "name")
 
 
 def exact_text(form, key):
@@ -242,7 +242,6 @@ class Writer:
                 results = [None] * len(batch)
             except Exception as err:
                 log.warning("database error on a batch of %d: %s", len(batch), err)
-                await self.forget()
                 results = await self.one_by_one(batch)
             for (_, done), error in zip(batch, results):
                 if done.done():
@@ -260,12 +259,8 @@ class Writer:
                 await self.loop.run_in_executor(self.thread, self.store.write, [change])
                 results.append(None)
             except Exception as err:
-                await self.forget()
                 results.append(err)
         return results
-
-    async def forget(self):
-        await self.loop.run_in_executor(self.thread, self.store.forget_connection)
 
     async def close(self):
         self.task.cancel()
@@ -347,11 +342,7 @@ class RankingService:
         return response
 
     async def query(self, work, *args):
-        try:
-            return await self.loop.run_in_executor(self.readers, work, *args)
-        except self.store.errors:
-            await self.loop.run_in_executor(self.readers, self.store.forget_connection)
-            raise
+        return await self.loop.run_in_executor(self.readers, work, *args)
 
     async def rename(self, form):
         await self.writer.submit(ranking_store.Rename(exact_text(form, "id"),

@@ -156,6 +156,8 @@ class Store:
     batch is either wholly kept or wholly absent after a crash; a caller reports a write as done
     only once write() has returned."""
 
+    errors = ()  # the database module's error types, set by each store
+
     def __init__(self):
         self.local = threading.local()
         self.all_connections = []
@@ -177,9 +179,6 @@ class Store:
             self.rollback(db)
             raise
 
-    # Set by each store.
-    errors = ()
-
     def connect(self):
         raise NotImplementedError
 
@@ -196,8 +195,8 @@ class Store:
         return db
 
     def forget_connection(self):
-        """After an error the connection may be broken: the next call on this thread opens a
-        new one instead of failing forever."""
+        """After an error the connection may be broken (a restarted database, a lost link): the
+        next call on this thread opens a new one instead of failing forever."""
         db = getattr(self.local, "db", None)
         self.local.db = None
         if db is not None:
@@ -227,8 +226,9 @@ class Store:
             for segment in self.segments(changes):
                 self.apply(cur, segment)
             self.commit(db)
-        except self.errors:
+        except BaseException:
             self.rollback(db)
+            self.forget_connection()
             raise
 
     @staticmethod
@@ -272,8 +272,9 @@ class Store:
             result = work(db.cursor())
             self.commit(db)
             return result
-        except self.errors:
+        except BaseException:
             self.rollback(db)
+            self.forget_connection()
             raise
 
     def count_above(self, cur, stage, dif, score):
