@@ -73,6 +73,12 @@ WidthVariableNumber* addNumber(eng::Node* parent, int value, const char* strip, 
   return number;
 }
 
+// Where the frame's bottom-left corner lies on the screen; nodes placed through an anchor carry
+// it in their positions.
+eng::Vec2 frameOffset() {
+  return ViewPoint::bottomLeft(0, 0);
+}
+
 void setNumber(WidthVariableNumber* number, int value) {
   if (number != nullptr) number->setNum(value);
 }
@@ -170,7 +176,9 @@ void SelectLayer::createUI() {
     });
   }
 
-  const eng::Vec2 t = positionOf(strip);
+  // The captions and windows hang below the strip through the bottom anchors, which add the
+  // frame's offset again: work from the strip's place within the frame.
+  const eng::Vec2 t = positionOf(strip) - frameOffset();
   const eng::Size th = sizeOf(strip);
   mainLabel = eng::Sprite::create("select_lbl_main.png");
   if (mainLabel != nullptr) {
@@ -208,7 +216,7 @@ void SelectLayer::addMainWindow() {
   GameData* data = GameData::getInstance();
   mainWindow = addButton(TapSprite::create("select_small_700.png"), 2);
   if (mainWindow == nullptr) return;
-  const eng::Vec2 m = positionOf(mainLabel);
+  const eng::Vec2 m = positionOf(mainLabel) - frameOffset();
   const eng::Size mh = sizeOf(mainLabel);
   const eng::Size w = mainWindow->getContentSize();
   mainWindow->setPosition(
@@ -234,7 +242,7 @@ void SelectLayer::addSupportWindow() {
   GameData* data = GameData::getInstance();
   supportWindow = addButton(TapSprite::create("select_small_701.png"), 2);
   if (supportWindow == nullptr) return;
-  const eng::Vec2 u = positionOf(supportLabel);
+  const eng::Vec2 u = positionOf(supportLabel) - frameOffset();
   const eng::Size uh = sizeOf(supportLabel);
   const eng::Size w = supportWindow->getContentSize();
   supportWindow->setPosition(

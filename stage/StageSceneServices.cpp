@@ -3,11 +3,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressBar.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/GameOverLayer.h"
+#include "stage/PauseLayer.h"
 #include "stage/ResultLayer.h"
 #include "stage/StageScene.h"
 #include "stage/actors/BasePlayer.h"
@@ -135,6 +137,11 @@ void StageScene::updateHPGauge(int hp) {
 
 void StageScene::startGameOver() {
   stopFlag = true;
+  // A pause taken during the fall ends here: the overlay and then the result screen stand
+  // alone, and the pause button no longer answers (it would unfreeze the stage below).
+  pauseLayer->hide();
+  pauseToggle->setSelectedIndex(0);
+  pauseToggle->setEnabled(false);
   GameOverLayer* overlay = GameOverLayer::create(this);
   addChild(overlay, 10);
   currentModal = overlay;

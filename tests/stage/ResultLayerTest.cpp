@@ -9,6 +9,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -191,6 +192,47 @@ TEST_F(ResultScreen, TheFirstTouchClosesTheDialogTheNextLeaves) {
   tap(button);
   stepFrames(2);
   EXPECT_NE(director()->getRunningScene(), scene);
+}
+
+// The most the result gives at once: the new attack of the character with the longest name,
+// the hell difficulty of a first hard clear, and the third character once ten pairs are
+// cleared. Every line is readable: none overlaps another and all lie inside the dialog's window.
+TEST_F(ResultScreen, AllThreeMessagesStandApartInsideTheDialogWindow) {
+  data->setPlayer(Util::PLAYER_GAV);
+  data->growPlayer(Util::PLAYER_GAV, 900);
+  data->setStage(Util::STAGE_1);
+  data->setDifficult(Util::DIFFICULT_HARD);
+  for (int difficulty = 0; difficulty < 5; ++difficulty) {
+    data->addStageClear(Util::STAGE_2, Util::DIFFICULT(difficulty));
+    data->addStageClear(Util::STAGE_3, Util::DIFFICULT(difficulty));
+  }
+  ResultLayer* layer = open(100, true);
+  ASSERT_NE(layer, nullptr);
+  ASSERT_EQ(layer->getMessages().size(), 3u);
+  eng::Node* dialog = layer->getChildByName(ResultLayer::DIALOG_NAME);
+  ASSERT_NE(dialog, nullptr);
+  stepFrames(1);
+
+  auto box = [](eng::Node* node) {
+    const eng::Size size = node->getContentSize();
+    const eng::Vec2 corner = node->convertToWorldSpace(eng::Vec2(0, 0));
+    return eng::Rect(corner.x, corner.y, size.width, size.height);
+  };
+  std::vector<eng::Rect> lines;
+  eng::Rect window;
+  for (eng::Node* child : dialog->getChildren()) {
+    if (dynamic_cast<eng::Label*>(child)) lines.push_back(box(child));
+    if (dynamic_cast<eng::Sprite*>(child)) window = box(child);
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(window.containsPoint(eng::Vec2(lines[i].getMinX(), lines[i].getMinY())) &&
+                window.containsPoint(eng::Vec2(lines[i].getMaxX(), lines[i].getMaxY())))
+        << "line " << i << " runs out of the window";
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      EXPECT_FALSE(lines[i].intersectsRect(lines[j])) << "lines " << i << " and " << j;
+    }
+  }
 }
 
 TEST_F(ResultScreen, ContinueLeavesAtOnceWithoutMessages) {

@@ -1,13 +1,22 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "foundation/GameData.h"
 #include "stage/GameOverLayer.h"
+#include "stage/PauseLayer.h"
 #include "stage/Probe.h"
 #include "stage/ResultLayer.h"
 #include "stage/StageClearLayer.h"
@@ -20,6 +29,45 @@ namespace {
 
 class StageServices : public StageFixture {
  protected:
+  // Where the pause window's frame lies on the screen.
+  eng::Rect pauseWindowBox() const {
+    for (eng::Node* child : stage->getPauseLayer()->getChildren()) {
+      auto* sprite = dynamic_cast<eng::Sprite*>(child);
+      if (!sprite || !sprite->getTexture() ||
+          sprite->getTexture()->getPath().find("game_pause_window.png") == std::string::npos)
+        continue;
+      const eng::Size size = sprite->getContentSize();
+      const eng::Vec2 corner = sprite->convertToWorldSpace(eng::Vec2(0, 0));
+      return eng::Rect(corner.x, corner.y, size.width, size.height);
+    }
+    ADD_FAILURE() << "no pause window frame";
+    return eng::Rect(0, 0, 640, 1136);
+  }
+
+  // The pixels of a box (design points) of the frame drawn last, saved under the test's folder.
+  std::vector<uint8_t> screenshot(const std::string& name, const eng::Rect& box) {
+    const std::string path = (root / name).string();
+    if (!eng::Director::getInstance()->saveScreenshot(path)) return {};
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return {};
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) return {};
+    std::vector<uint8_t> pixels;
+    const auto* bytes = static_cast<const uint8_t*>(surface->pixels);
+    // The headless frame is 640 x 1136 pixels, one a point, y down.
+    const int left = std::max(0, static_cast<int>(box.getMinX()));
+    const int right = std::min(surface->w, static_cast<int>(box.getMaxX()));
+    const int top = std::max(0, surface->h - static_cast<int>(box.getMaxY()));
+    const int bottom = std::min(surface->h, surface->h - static_cast<int>(box.getMinY()));
+    for (int row = top; row < bottom; ++row) {
+      pixels.insert(pixels.end(), bytes + row * surface->pitch + left * 4,
+                    bytes + row * surface->pitch + right * 4);
+    }
+    SDL_FreeSurface(surface);
+    return pixels;
+  }
+
   template <class T>
   int countChildren() const {
     int n = 0;
@@ -121,6 +169,52 @@ TEST_F(StageServices, PauseDuringTheFallDoesNotHoldTheOverlayBack) {
   stepSeconds(0.6f);
   EXPECT_EQ(countChildren<GameOverLayer>(), 1);
   EXPECT_NE(dynamic_cast<GameOverLayer*>(stage->getCurrentModal()), nullptr);
+}
+
+// A player who pauses in the second after the fatal hit: the game-over overlay closes the
+// pause window and the pause button stops answering, so where the pause window stood the
+// overlay and the result screen look exactly as they do without the pause. A plain map and
+// no layout records keep the stage below the same whether or not it was paused.
+TEST_F(StageServices, GameOverClosesAPauseTakenDuringTheFall) {
+  writePicture("stage0.png", 160, 1000);
+  writeResource("ms7020.txt", "");
+  struct Shots {
+    std::vector<uint8_t> gameOver, result;
+  };
+  auto play = [this](bool pause) {
+    Shots shots;
+    eng::Random::getInstance()->seed(5);
+    if (!openStage()) return shots;
+    const eng::Rect box = pauseWindowBox();
+    stage->updateHPGauge(0);
+    stepSeconds(0.5f);
+    const eng::Vec2 pauseButton = worldCentre(stage->getPauseToggle());
+    if (pause) {
+      tap(1, pauseButton);
+      EXPECT_TRUE(stage->getPauseLayer()->isVisible());
+    }
+    stepSeconds(0.6f);
+    EXPECT_NE(dynamic_cast<GameOverLayer*>(stage->getCurrentModal()), nullptr);
+    EXPECT_FALSE(stage->getPauseLayer()->isVisible());
+    EXPECT_FALSE(stage->getPauseToggle()->isEnabled());
+    // The button under the overlay's fade does nothing: the stage stays frozen.
+    tap(2, pauseButton);
+    stepFrames(1);
+    EXPECT_TRUE(stage->getStopFlag());
+    EXPECT_FALSE(stage->getPauseLayer()->isVisible());
+    stepSeconds(1.6f);
+    shots.gameOver = screenshot("gameover.png", box);
+    tap(3, eng::Vec2(320, 568));
+    stepSeconds(2.0f);
+    EXPECT_NE(dynamic_cast<ResultLayer*>(stage->getCurrentModal()), nullptr);
+    shots.result = screenshot("result.png", box);
+    return shots;
+  };
+  const Shots plain = play(false);
+  const Shots paused = play(true);
+  ASSERT_FALSE(plain.result.empty());
+  EXPECT_TRUE(plain.gameOver == paused.gameOver) << "the pause window shows under GAME OVER";
+  EXPECT_TRUE(plain.result == paused.result) << "the pause window shows under the result";
 }
 
 TEST_F(StageServices, ClearOverlayArmsAfterItsFadeAndOpensOneResult) {
