@@ -26,11 +26,11 @@ class LocalRankingServer {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    // The script names the distribution's interpreter, where the server's packages live.
     const std::string script = std::string(HV_SOURCE_DIR) + "/tools/ranking_server.py";
-    const char* argv[] = {"python3", script.c_str(), "--port", "0",
-                          "--db",    dbPath.c_str(), nullptr};
-    const int spawned =
-        posix_spawnp(&pid, "python3", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    const char* argv[] = {script.c_str(), "--port", "0", "--db", dbPath.c_str(), nullptr};
+    const int spawned = posix_spawn(&pid, script.c_str(), &actions, nullptr,
+                                    const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
