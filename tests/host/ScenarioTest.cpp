@@ -284,17 +284,22 @@ TEST_F(Scenario, SeededStageRunRepeatsExactly) {
   EXPECT_EQ(first.stored, again.stored);
 }
 
+// A stage started with --first-scene stage, played to its result: the story skipped, a sweep,
+// then, the character having fallen, taps that open the result.
+Finger oneStageToItsResult() {
+  Finger finger;
+  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
+  finger.steer(500, 1700, kSteerY);
+  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
+  return finger;
+}
+
 // A damaged number in the save, one launch and one stage each: the stage and the result play and
 // draw exactly as with the nearest value the key may hold, the game says so once, and afterwards
 // the store differs from that run's only in the damaged key's own row. A support percent below 0
 // is no damage: it is kept, and the heart gauge it drains shows empty, never less.
 TEST_F(Scenario, DamagedSaveNumbersPlayAsTheNearestLegalValue) {
-  Finger finger;
-  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
-  finger.steer(500, 1700, kSteerY);
-  // Left alone the character falls; these taps open the result.
-  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
-  const std::string input = finger.save(dir);
+  const std::string input = oneStageToItsResult().save(dir);
   struct Run {
     std::string start, hud, result;
     std::map<std::string, std::string> stored;
@@ -383,11 +388,7 @@ TEST_F(Scenario, DamagedSaveNumbersPlayAsTheNearestLegalValue) {
 // from before the launch, while the game plays a stage to its result and quits: nothing the game
 // wrote is lost, and it plays as it does with the file free.
 TEST_F(Scenario, StagePlayedWhileTheSaveIsLockedKeepsEveryWrite) {
-  Finger finger;
-  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
-  finger.steer(500, 1700, kSteerY);
-  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
-  const std::string input = finger.save(dir);
+  const std::string input = oneStageToItsResult().save(dir);
   struct Run {
     std::string result;
     std::map<std::string, std::string> stored;
