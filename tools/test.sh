@@ -8,7 +8,10 @@ jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+# A throwaway PostgreSQL cluster for the ranking server's tests on that store; it is dropped
+# when the tests end.
+pg_virtualenv env HV_TEST_POSTGRES=postgresql:///postgres \
+  ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHV_SANITIZE=ON -DHV_WERROR=ON -DHV_RESOURCES=OFF \
   -DHV_RESOURCE_DIR="$PWD/build/resources/out" >/dev/null

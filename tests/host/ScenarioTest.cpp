@@ -2,7 +2,7 @@
 // it, with the local ranking server where the road needs one. The checks look at what a player
 // would notice (saved frames, log lines) and at what is stored (the save data, the server's
 // database).
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -21,6 +21,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
+#include "support/WindowShape.h"
 
 #ifdef HV_LAUNCHER
 
@@ -121,24 +122,18 @@ struct Rgb {
 // Mean colour of a box of window pixels in a saved frame.
 Rgb meanColour(const std::string& png, int x, int y, int width, int height) {
   Rgb mean;
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return mean;
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!surface) return mean;
-  const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+  const shape::Shot shot = shape::load(png);
+  if (shot.width == 0) return mean;
   for (int row = y; row < y + height; ++row) {
     for (int column = x; column < x + width; ++column) {
-      const uint8_t* p = pixels + row * surface->pitch + column * 4;
+      const uint8_t* p = shot.at(column, row);
       mean.r += p[0];
       mean.g += p[1];
       mean.b += p[2];
     }
   }
   const double count = static_cast<double>(width) * height;
-  mean = {mean.r / count, mean.g / count, mean.b / count};
-  SDL_FreeSurface(surface);
-  return mean;
+  return {mean.r / count, mean.g / count, mean.b / count};
 }
 
 std::string describe(const Rgb& c) {
@@ -149,30 +144,17 @@ std::string describe(const Rgb& c) {
 // Two saved frames, pixel by pixel: how many pixels differ inside the box (or, when inside is
 // false, outside it). -1 when a frame cannot be read or the sizes differ.
 long differingPixels(const std::string& pngA, const std::string& pngB, SDL_Rect box, bool inside) {
-  auto load = [](const std::string& png) -> SDL_Surface* {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return surface;
-  };
-  SDL_Surface* a = load(pngA);
-  SDL_Surface* b = load(pngB);
-  long count = -1;
-  if (a && b && a->w == b->w && a->h == b->h) {
-    count = 0;
-    for (int y = 0; y < a->h; ++y) {
-      for (int x = 0; x < a->w; ++x) {
-        const bool inBox = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
-        if (inBox != inside) continue;
-        const auto* pa = static_cast<const uint8_t*>(a->pixels) + y * a->pitch + x * 4;
-        const auto* pb = static_cast<const uint8_t*>(b->pixels) + y * b->pitch + x * 4;
-        if (std::memcmp(pa, pb, 4) != 0) ++count;
-      }
+  const shape::Shot a = shape::load(pngA);
+  const shape::Shot b = shape::load(pngB);
+  if (a.width == 0 || a.width != b.width || a.height != b.height) return -1;
+  long count = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      const bool inBox = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+      if (inBox != inside) continue;
+      if (std::memcmp(a.at(x, y), b.at(x, y), 4) != 0) ++count;
     }
   }
-  SDL_FreeSurface(a);
-  SDL_FreeSurface(b);
   return count;
 }
 
@@ -302,17 +284,22 @@ TEST_F(Scenario, SeededStageRunRepeatsExactly) {
   EXPECT_EQ(first.stored, again.stored);
 }
 
+// A stage started with --first-scene stage, played to its result: the story skipped, a sweep,
+// then, the character having fallen, taps that open the result.
+Finger oneStageToItsResult() {
+  Finger finger;
+  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
+  finger.steer(500, 1700, kSteerY);
+  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
+  return finger;
+}
+
 // A damaged number in the save, one launch and one stage each: the stage and the result play and
 // draw exactly as with the nearest value the key may hold, the game says so once, and afterwards
 // the store differs from that run's only in the damaged key's own row. A support percent below 0
 // is no damage: it is kept, and the heart gauge it drains shows empty, never less.
 TEST_F(Scenario, DamagedSaveNumbersPlayAsTheNearestLegalValue) {
-  Finger finger;
-  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
-  finger.steer(500, 1700, kSteerY);
-  // Left alone the character falls; these taps open the result.
-  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
-  const std::string input = finger.save(dir);
+  const std::string input = oneStageToItsResult().save(dir);
   struct Run {
     std::string start, hud, result;
     std::map<std::string, std::string> stored;
@@ -401,11 +388,7 @@ TEST_F(Scenario, DamagedSaveNumbersPlayAsTheNearestLegalValue) {
 // from before the launch, while the game plays a stage to its result and quits: nothing the game
 // wrote is lost, and it plays as it does with the file free.
 TEST_F(Scenario, StagePlayedWhileTheSaveIsLockedKeepsEveryWrite) {
-  Finger finger;
-  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
-  finger.steer(500, 1700, kSteerY);
-  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
-  const std::string input = finger.save(dir);
+  const std::string input = oneStageToItsResult().save(dir);
   struct Run {
     std::string result;
     std::map<std::string, std::string> stored;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,13 +22,9 @@
 #include "ranking/LogLayer.h"
 #include "ranking/TableScroll.h"
 #include "support/CardLayout.h"
+#include "support/ScreenProbe.h"
 
 namespace {
-
-std::string pictureOf(const eng::Sprite* sprite) {
-  const eng::Texture* texture = sprite->getTexture();
-  return texture == nullptr ? "" : std::filesystem::path(texture->getPath()).filename().string();
-}
 
 // The parts of one built row: plate picture, rank, name, score and the two icons.
 struct ShownRow {
@@ -45,7 +40,7 @@ ShownRow readCell(eng::TableViewCell* cell) {
   ShownRow shown;
   auto* plate = dynamic_cast<eng::Sprite*>(cell->getChildren().at(0));
   if (plate == nullptr) return shown;
-  shown.plate = pictureOf(plate);
+  shown.plate = probe::pictureName(plate);
   std::vector<eng::Sprite*> icons;
   std::vector<WidthVariableNumber*> numbers;
   for (eng::Node* child : plate->getChildren()) {
@@ -58,8 +53,8 @@ ShownRow readCell(eng::TableViewCell* cell) {
     shown.score = numbers[1]->getNum();
   }
   if (icons.size() == 2) {
-    shown.mainIcon = pictureOf(icons[0]);
-    shown.supportIcon = pictureOf(icons[1]);
+    shown.mainIcon = probe::pictureName(icons[0]);
+    shown.supportIcon = probe::pictureName(icons[1]);
   }
   return shown;
 }

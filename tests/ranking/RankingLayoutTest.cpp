@@ -40,17 +40,8 @@ class RankingLayoutTest : public RankingUiFixture {
     RankingUiFixture::SetUp();
     eng::SettingsStore::getInstance()->setString("uuid", "dev-9");
     GameData::getInstance()->setUserName("me");
-    eng::Scene* scene = MenuScene::createScene();
-    eng::Director::getInstance()->runWithScene(scene);
-    for (eng::Node* child : scene->getChildren()) {
-      if (auto* found = dynamic_cast<MenuScene*>(child)) menu = found;
-    }
-    ASSERT_NE(menu, nullptr);
-    page = dynamic_cast<RankingLayer*>(menu->getPage(LAYER_RANKING));
-    ASSERT_NE(page, nullptr);
-    stepFrames(1);
-    menu->setLayerAnimation(LAYER_RANKING);
-    stepSeconds(0.4f);
+    buildMenu();
+    arrive();
   }
 
   // Every label and character icon of the list's shown cells, by cell.
@@ -83,9 +74,6 @@ class RankingLayoutTest : public RankingUiFixture {
     }
     return plates;
   }
-
-  MenuScene* menu = nullptr;
-  RankingLayer* page = nullptr;
 };
 
 TEST_F(RankingLayoutTest, RanksScoresAndNamesStayOnTheScreenAndOffTheCaptions) {

@@ -3,43 +3,28 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
-#include "engine/files/FileUtils.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/ResolutionPolicy.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "foundation/GameApplication.h"
 #include "foundation/ViewPoint.h"
 #include "stage/DialogLayer.h"
+#include "stage/StageFixture.h"
 
 namespace {
 
-class DialogLayerTest : public ::testing::Test {
+class DialogLayerTest : public StageFixture {
  protected:
   void SetUp() override {
-    director()->reset();
-    director()->setHeadless(true);
-    director()->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
-    ViewPoint::getInstance()->reload();
-    savedPaths = eng::FileUtils::getInstance()->getSearchPaths();
-    eng::FileUtils::getInstance()->setSearchPaths(GameApplication::resourceFolders());
-    scene = eng::Scene::create();
-    director()->runWithScene(scene);
-  }
-  void TearDown() override {
-    director()->reset();
-    eng::AutoreleasePool::getInstance()->drain();
-    eng::FileUtils::getInstance()->setSearchPaths(savedPaths);
+    StageFixture::SetUp();
+    scene = runEmptyScene();
   }
   static eng::Director* director() { return eng::Director::getInstance(); }
 
   eng::Scene* scene = nullptr;
-  std::vector<std::string> savedPaths;
 };
 
 // The longest messages the result screen gives, in the order it gives them.

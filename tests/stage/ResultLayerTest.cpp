@@ -1,23 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/AutoreleasePool.h"
-#include "engine/files/FileUtils.h"
-#include "engine/input/InputDispatcher.h"
-#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/ResultLayer.h"
+#include "stage/StageFixture.h"
 #include "support/FakeHttpTransport.h"
 #include "support/TempSaveData.h"
 
@@ -26,33 +21,16 @@ namespace {
 // Frames the window takes to fade in before the gauges start.
 constexpr int kFadeFrames = 62;
 
-class ResultScreen : public ::testing::Test {
+class ResultScreen : public StageFixture {
  protected:
   void SetUp() override {
-    director()->reset();
-    director()->setHeadless(true);
-    savedPaths = eng::FileUtils::getInstance()->getSearchPaths();
-    eng::FileUtils::getInstance()->setSearchPaths(GameApplication::resourceFolders());
-    auto fake = std::make_unique<eng::FakeHttpTransport>();
-    transport = fake.get();
-    eng::HttpClient::getInstance()->setTransport(std::move(fake));
-    PlayData::destructInstance();
+    StageFixture::SetUp();
+    transport = useFakeServer();
     data = GameData::getInstance();
-    scene = eng::Scene::create();
-    director()->runWithScene(scene);
-  }
-  void TearDown() override {
-    director()->reset();
-    eng::AutoreleasePool::getInstance()->drain();
-    eng::HttpClient::destroyInstance();
-    PlayData::destructInstance();
-    eng::FileUtils::getInstance()->setSearchPaths(savedPaths);
+    scene = runEmptyScene();
   }
 
   static eng::Director* director() { return eng::Director::getInstance(); }
-  static void stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) director()->stepFrame();
-  }
 
   ResultLayer* open(int score, bool cleared) {
     PlayData::getInstance()->setScore(score);
@@ -60,11 +38,6 @@ class ResultScreen : public ::testing::Test {
     ResultLayer* layer = ResultLayer::create();
     if (layer) scene->addChild(layer, 10);
     return layer;
-  }
-  void tap(eng::Vec2 point) {
-    auto* input = eng::InputDispatcher::getInstance();
-    input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{1, point}});
-    input->dispatchTouches(eng::InputDispatcher::Phase::Ended, {{1, point}});
   }
   eng::Vec2 continuePoint(ResultLayer* layer) {
     eng::Node* menu = nullptr;
@@ -77,8 +50,6 @@ class ResultScreen : public ::testing::Test {
                   : eng::Vec2(0, 0);
   }
 
-  TempSaveData save;
-  std::vector<std::string> savedPaths;
   eng::FakeHttpTransport* transport = nullptr;
   GameData* data = nullptr;
   eng::Scene* scene = nullptr;
@@ -185,11 +156,11 @@ TEST_F(ResultScreen, TheFirstTouchClosesTheDialogTheNextLeaves) {
   ASSERT_NE(layer, nullptr);
   ASSERT_NE(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
   const eng::Vec2 button = continuePoint(layer);
-  tap(button);
+  tap(1, button);
   stepFrames(1);
   EXPECT_EQ(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
   EXPECT_EQ(director()->getRunningScene(), scene);
-  tap(button);
+  tap(1, button);
   stepFrames(2);
   EXPECT_NE(director()->getRunningScene(), scene);
 }
@@ -240,7 +211,7 @@ TEST_F(ResultScreen, ContinueLeavesAtOnceWithoutMessages) {
   ResultLayer* layer = open(10, false);
   ASSERT_NE(layer, nullptr);
   ASSERT_EQ(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
-  tap(continuePoint(layer));
+  tap(1, continuePoint(layer));
   stepFrames(2);
   EXPECT_NE(director()->getRunningScene(), scene);
 }

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +27,7 @@
 #include "stage/actors/BasePlayer.h"
 #include "stage/effects/DamageAnimation.h"
 #include "stage/effects/FullAnimation.h"
+#include "support/WindowShape.h"
 
 namespace {
 
@@ -50,26 +50,14 @@ class StageServices : public StageFixture {
 
   // The pixels of a box (design points) of the frame drawn last, saved under the test's folder.
   std::vector<uint8_t> screenshot(const std::string& name, const eng::Rect& box) {
-    const std::string path = (root / name).string();
-    if (!eng::Director::getInstance()->saveScreenshot(path)) return {};
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return {};
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!surface) return {};
-    std::vector<uint8_t> pixels;
-    const auto* bytes = static_cast<const uint8_t*>(surface->pixels);
-    // The headless frame is 640 x 1136 pixels, one a point, y down.
-    const int left = std::max(0, static_cast<int>(box.getMinX()));
-    const int right = std::min(surface->w, static_cast<int>(box.getMaxX()));
-    const int top = std::max(0, surface->h - static_cast<int>(box.getMaxY()));
-    const int bottom = std::min(surface->h, surface->h - static_cast<int>(box.getMinY()));
-    for (int row = top; row < bottom; ++row) {
-      pixels.insert(pixels.end(), bytes + row * surface->pitch + left * 4,
-                    bytes + row * surface->pitch + right * 4);
+    const shape::Shot shot = shape::take((root / name).string());
+    const shape::PixelBox pixels = shape::toPixels(box, shot);
+    std::vector<uint8_t> bytes;
+    for (int row = pixels.top; row < pixels.bottom; ++row) {
+      bytes.insert(bytes.end(), shot.at(pixels.left, row),
+                   shot.at(pixels.left, row) + (pixels.right - pixels.left) * 4);
     }
-    SDL_FreeSurface(surface);
-    return pixels;
+    return bytes;
   }
 
   template <class T>

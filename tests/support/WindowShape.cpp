@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/GameApplication.h"
 #include "foundation/ViewPoint.h"
 
@@ -30,8 +34,12 @@ void useWindow(eng::Size pixels) {
 }
 
 Shot take(const std::string& path) {
+  if (!eng::Director::getInstance()->saveScreenshot(path)) return Shot{};
+  return load(path);
+}
+
+Shot load(const std::string& path) {
   Shot shot;
-  if (!eng::Director::getInstance()->saveScreenshot(path)) return shot;
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (loaded == nullptr) return shot;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -60,6 +68,55 @@ PixelBox toPixels(const eng::Rect& r, const Shot& shot) {
   box.top = std::clamp(box.top, 0, shot.height);
   box.bottom = std::clamp(box.bottom, 0, shot.height);
   return box;
+}
+
+::testing::AssertionResult showsItsPicture(const Shot& shot, const eng::Sprite* sprite) {
+  if (sprite == nullptr || sprite->getTexture() == nullptr) {
+    return ::testing::AssertionFailure() << "no sprite or no picture";
+  }
+  const eng::Texture* texture = sprite->getTexture();
+  const eng::Rect rect = sprite->getTextureRect();
+  const eng::Size size = sprite->getContentSize();
+  const eng::Color3B tint = sprite->getDisplayedColor();
+  const eng::Size design = eng::Director::getInstance()->getVisibleSize();
+  const float kx = shot.width / design.width, ky = shot.height / design.height;
+  constexpr int kGrid = 9;
+  constexpr int kTolerance = 40;
+  const auto near = [](uint8_t pictured, uint8_t by, uint8_t drawn) {
+    return std::abs(pictured * by / 255 - drawn) <= kTolerance;
+  };
+  int opaque = 0;
+  int matching = 0;
+  for (int i = 1; i < kGrid; ++i) {
+    for (int j = 1; j < kGrid; ++j) {
+      const float fx = static_cast<float>(i) / kGrid;
+      const float fy = static_cast<float>(j) / kGrid;
+      const float u = sprite->isFlippedX() ? 1.0f - fx : fx;
+      const float v = sprite->isFlippedY() ? fy : 1.0f - fy;  // the picture's rows run down
+      const eng::Color4B texel =
+          texture->getPixel(static_cast<int>(rect.origin.x + u * rect.size.width),
+                            static_cast<int>(rect.origin.y + v * rect.size.height));
+      const eng::Vec2 world =
+          sprite->convertToWorldSpace(eng::Vec2(fx * size.width, fy * size.height));
+      const int x = static_cast<int>(world.x * kx);
+      const int y = static_cast<int>((design.height - world.y) * ky);
+      // Points off the shot (a card half below the edge) say nothing.
+      if (texel.a < 255 || x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+      ++opaque;
+      const uint8_t* drawn = shot.at(x, y);
+      if (near(texel.r, tint.r, drawn[0]) && near(texel.g, tint.g, drawn[1]) &&
+          near(texel.b, tint.b, drawn[2])) {
+        ++matching;
+      }
+    }
+  }
+  const eng::Vec2 origin = sprite->convertToWorldSpace(eng::Vec2(0, 0));
+  const eng::Vec2 corner = sprite->convertToWorldSpace(eng::Vec2(size.width, size.height));
+  auto result = opaque >= 8 && matching * 3 >= opaque * 2 ? ::testing::AssertionSuccess()
+                                                          : ::testing::AssertionFailure();
+  return result << std::filesystem::path(texture->getPath()).filename().string() << " between ("
+                << origin.x << ", " << origin.y << ") and (" << corner.x << ", " << corner.y
+                << "): " << matching << " of " << opaque << " opaque points shown";
 }
 
 }  // namespace shape

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+
+namespace eng {
+class Sprite;
+}  // namespace eng
 
 // Other window shapes for the scene tests, and reading back what was drawn on them.
 namespace shape {
@@ -29,6 +35,8 @@ struct Shot {
 };
 // Draws the running scene now and reads it back; an empty shot when that failed.
 Shot take(const std::string& path);
+// A frame saved before (by this test or a game it ran) read back; empty when it cannot be read.
+Shot load(const std::string& path);
 
 // A rectangle of design points (y up) as window pixels of the current layout (y down), as
 // left, top, right and bottom, clipped to the window.
@@ -36,5 +44,12 @@ struct PixelBox {
   int left, top, right, bottom;
 };
 PixelBox toPixels(const eng::Rect& designRect, const Shot& shot);
+
+// Whether the shot shows the sprite's own picture where the sprite lies: of a grid of points
+// inside the sprite, those where its picture is opaque and the shot reaches must in two cases of
+// three hold the picture's colour (tinted by the sprite's colour). What lies over the sprite (a
+// label, a number) spoils some points; a picture that is missing, covered, dimmed or drawn
+// elsewhere spoils most. The message tells the picture, its box and the count either way.
+::testing::AssertionResult showsItsPicture(const Shot& shot, const eng::Sprite* sprite);
 
 }  // namespace shape
