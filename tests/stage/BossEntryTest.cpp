@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
@@ -89,18 +90,27 @@ class BossEntry : public StageFixture {
 struct Road {
   int stage;
   int difficulty;
+  // Seeds of the fight's draws. Only Boss02's drifts and Boss03's dashes go where the draws
+  // send them; on these seeds they run against the window's sides and the HUD within their
+  // first cycles. Boss00 and Boss01 move the same way on any draws, so one seed does for them.
+  std::vector<unsigned> fightSeeds;
 };
 
-// Seeds of the fight's draws: where Boss02 drifts and Boss03 dashes. Without a hold on the whole
-// picture each of these carries one of them partly behind the HUD in its first cycles.
-constexpr unsigned kFightSeeds[] = {3, 7, 17, 19};
 // Steps (two frames each) of a fight watched at most: two and a half of the longest cycles.
 constexpr int kWatchedSteps = 1500;
 
 TEST_F(BossEntry, EveryBossFightsWhollyInsideThePlayWindowUnderTheHud) {
-  const Road roads[] = {{0, 0}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 2}, {3, 0}, {3, 2}};
+  // On hard the character falls within a few hundred steps of the fight: two seeds see it all.
+  const Road roads[] = {{0, 0, {3}},
+                        {0, 2, {3}},
+                        {1, 0, {3}},
+                        {1, 2, {3}},
+                        {2, 0, {3, 7, 17, 19}},
+                        {2, 2, {3, 17}},
+                        {3, 0, {3, 7, 17, 19}},
+                        {3, 2, {3, 17}}};
   for (const Road& road : roads) {
-    for (const unsigned seed : kFightSeeds) {
+    for (const unsigned seed : road.fightSeeds) {
       SCOPED_TRACE("stage " + std::to_string(road.stage) + " difficulty " +
                    std::to_string(road.difficulty) + " fight seed " + std::to_string(seed));
       prepare(road.stage, road.difficulty);
