@@ -261,6 +261,28 @@ int GameData::readIndex(const std::string& key, int fallback, int count) {
   return value;
 }
 
+// A stored number the game never writes (a damaged or hand-edited save) reads as the nearest
+// value it may hold. The raw value stays in the store until the game writes the key again, and
+// each damaged value is reported once rather than on every read.
+int GameData::readBounded(const std::string& key, int fallback, int low, int high) {
+  int value = store()->getInt(key, fallback);
+  if (value >= low && value <= high) return value;
+  int nearest = std::clamp(value, low, high);
+  auto reported = reportedDamage.find(key);
+  if (reported == reportedDamage.end() || reported->second != value) {
+    eng::logf(kTag, "stored %s = %d is out of range; using %d", key.c_str(), value, nearest);
+    reportedDamage[key] = value;
+  }
+  return nearest;
+}
+
+// Writes one of the bounded progress numbers; a value damaged before is reported anew if it
+// ever comes back.
+void GameData::writeProgress(const std::string& key, int value) {
+  store()->setInt(key, value);
+  reportedDamage.erase(key);
+}
+
 Util::PLAYER GameData::getPlayer() {
   return static_cast<Util::PLAYER>(readIndex("player", PLAYER_NAR, PLAYER_COUNT));
 }
@@ -476,7 +498,7 @@ int GameData::getBulletLevel(Util::BULLET_TYPE type, Util::PLAYER player) {
   // No early exit: when slots hold the same attack the last of them decides.
   for (int slot = 0; slot < 3; ++slot) {
     if (bullets[slot] == type) {
-      level = store()->getInt(bulletLevelKey(player, slot), 0);
+      level = readBounded(bulletLevelKey(player, slot), 0, 0, BULLET_LEVEL_MAX);
     }
   }
   return level;
@@ -488,7 +510,7 @@ int GameData::getBulletLevel(Util::BULLET_TYPE type) {
 
 int GameData::getLevel(Util::PLAYER player) {
   if (!isPlayer(player)) return 1;
-  return store()->getInt(getPlayerString(player) + "_lv", 1);
+  return readBounded(getPlayerString(player) + "_lv", 1, 1, LEVEL_MAX);
 }
 
 int GameData::getLevel() {
@@ -497,7 +519,8 @@ int GameData::getLevel() {
 
 int GameData::getExp(Util::PLAYER player) {
   if (!isPlayer(player)) return 1;
-  return store()->getInt(getPlayerString(player) + "_exp", 1);
+  // No lower bound: a negative total is a legal state that reads as level 1.
+  return readBounded(getPlayerString(player) + "_exp", 1, INT_MIN, EXP_MAX);
 }
 
 int GameData::getExp() {
@@ -532,7 +555,8 @@ int GameData::getSupPercent(Util::PLAYER main, Util::PLAYER support) {
               static_cast<int>(support));
     return 0;
   }
-  return store()->getInt(supPercentKey(main, support), 0);
+  // No lower bound: the percent may be driven below 0 and stays so.
+  return readBounded(supPercentKey(main, support), 0, INT_MIN, SUP_PERCENT_MAX);
 }
 
 int GameData::getSupPercent() {
@@ -575,10 +599,10 @@ void GameData::growPlayer(Util::PLAYER player, int points) {
     }
   }
   std::string word = getPlayerString(player);
-  store()->setInt(word + "_exp", exp);
-  store()->setInt(word + "_lv", growth->level);
+  writeProgress(word + "_exp", exp);
+  writeProgress(word + "_lv", growth->level);
   for (int slot = 0; slot < 3; ++slot) {
-    store()->setInt(bulletLevelKey(player, slot), growth->slot[slot]);
+    writeProgress(bulletLevelKey(player, slot), growth->slot[slot]);
   }
 }
 
@@ -592,7 +616,7 @@ void GameData::growSupportHeart(int value) {
   Util::PLAYER support = getSupport();
   int percent =
       saturate(std::min<int64_t>(int64_t{getSupPercent(main, support)} + value, SUP_PERCENT_MAX));
-  store()->setInt(supPercentKey(main, support), percent);
+  writeProgress(supPercentKey(main, support), percent);
 }
 
 std::string GameData::getStageString(Util::STAGE stage) {
@@ -648,10 +672,10 @@ void GameData::initData() {
       store()->setInt(word + "_bullet_exp_" + std::to_string(i), 0);
     }
     for (int q = 0; q < PLAYER_COUNT; ++q) {
-      if (q != p) store()->setInt(supPercentKey(p, q), 0);
+      if (q != p) writeProgress(supPercentKey(p, q), 0);
     }
-    store()->setInt(word + "_lv", 1);
-    store()->setInt(word + "_exp", 0);
+    writeProgress(word + "_lv", 1);
+    writeProgress(word + "_exp", 0);
     store()->setInt(word + "_sup_equip", kSupportReset[p]);
   }
   eng::logf(kTag, "おわり");

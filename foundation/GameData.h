@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,11 +108,15 @@ class GameData : public Util {
 
   static constexpr int EXP_MAX = 80000;
   static constexpr int SUP_PERCENT_MAX = 100;
+  static constexpr int LEVEL_MAX = 10;
+  static constexpr int BULLET_LEVEL_MAX = 5;
 
  private:
   GameData() = default;
 
   int readIndex(const std::string& key, int fallback, int count);
+  int readBounded(const std::string& key, int fallback, int low, int high);
+  void writeProgress(const std::string& key, int value);
   Util::BULLET_TYPE readBullet(Util::PLAYER player, int slot);
   std::string bulletEquipKey(Util::PLAYER player, int slot);
   std::string bulletLevelKey(Util::PLAYER player, int slot);
@@ -125,4 +130,6 @@ class GameData : public Util {
   float bulletLimit = 0.0f;
   std::vector<Util::STAGE> rankingStage;
   std::vector<Util::STAGE> selectStage;
+  // Damaged stored numbers already reported, by key, with the raw value that was reported.
+  std::map<std::string, int> reportedDamage;
 };

@@ -2,34 +2,23 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/files/FileUtils.h"
 
 namespace {
 
 // Fields of one line, as a stream's field reader cuts them: a trailing comma adds nothing.
-std::vector<std::string> splitFields(const std::string& line) {
+std::vector<std::string> splitFields(std::string_view line) {
   std::vector<std::string> fields;
   size_t start = 0;
   while (start < line.size()) {
     size_t comma = line.find(',', start);
-    if (comma == std::string::npos) {
-      fields.push_back(line.substr(start));
-      break;
-    }
-    fields.push_back(line.substr(start, comma - start));
+    if (comma == std::string_view::npos) comma = line.size();
+    fields.emplace_back(line.substr(start, comma - start));
     start = comma + 1;
   }
   return fields;
-}
-
-std::string removeAll(std::string text, char c) {
-  std::string kept;
-  kept.reserve(text.size());
-  for (char ch : text) {
-    if (ch != c) kept.push_back(ch);
-  }
-  return kept;
 }
 
 // Bytes of the character starting at `at`, never past the end of the text.
@@ -47,8 +36,16 @@ std::vector<std::vector<std::string>> GameUtility::fileToContent(std::string fil
   while (start < contents.size()) {
     size_t end = contents.find('\n', start);
     if (end == std::string::npos) end = contents.size();
-    std::string line = removeAll(contents.substr(start, end - start), '\r');
-    std::vector<std::string> fields = splitFields(line);
+    std::string_view line = std::string_view(contents).substr(start, end - start);
+    std::vector<std::string> fields;
+    if (line.find('\r') == std::string_view::npos) {
+      fields = splitFields(line);
+    } else {
+      // Carriage returns go wherever they stand, before the line is cut.
+      std::string kept(line);
+      std::erase(kept, '\r');
+      fields = splitFields(kept);
+    }
     if (fields.empty()) fields.emplace_back();
     lines.push_back(std::move(fields));
     start = end + 1;

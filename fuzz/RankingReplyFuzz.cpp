@@ -43,12 +43,15 @@ void checkPureParsers(std::string_view body) {
   if (auto top = RankingReply::parseTop(body)) {
     if (top->users.size() > RankingReply::kMaxRows || top->rank < 0 || top->score < 0) abort();
     for (const auto& user : top->users) {
-      if (user.rank < 0 || user.score < 0 || user.name.size() > RankingReply::kMaxNameBytes)
+      if (user.rank == -1 || user.score < 0 || user.name.size() > RankingReply::kMaxNameBytes)
         abort();
     }
   }
   if (auto near = RankingReply::parseNear(body)) {
     if (near->users.size() > RankingReply::kMaxRows) abort();
+    for (const auto& user : near->users) {
+      if (user.rank == -1) abort();
+    }
   }
   const StageListReply lists = StageListReply::parse(body);
   if (!inStages(lists.play) || !inStages(lists.ranking)) abort();

@@ -18,7 +18,8 @@ class DialogFrame {
   static eng::LayerColor* createShade();
   // The OK button placed three of its heights above the bottom; null when its picture is missing.
   static TapSprite* createOkButton(std::function<void()> onOk);
-  // The dialog's onTouchBegan, onTouchMoved and onTouchEnded receive the listener's touches.
+  // The dialog's onTouchBegan, onTouchMoved, onTouchEnded and onTouchCancelled receive the
+  // listener's touches.
   template <class Dialog>
   static void routeTouches(eng::TouchListener* listener, Dialog* dialog);
 };
@@ -33,5 +34,8 @@ void DialogFrame::routeTouches(eng::TouchListener* listener, Dialog* dialog) {
   };
   listener->onTouchEnded = [dialog](eng::Touch* touch, eng::Event* event) {
     dialog->onTouchEnded(touch, event);
+  };
+  listener->onTouchCancelled = [dialog](eng::Touch* touch, eng::Event* event) {
+    dialog->onTouchCancelled(touch, event);
   };
 }

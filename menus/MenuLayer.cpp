@@ -1,6 +1,7 @@
 #include "menus/MenuLayer.h"
 
 #include "foundation/ModalLayer.h"
+#include "menus/MenuScene.h"
 
 bool MenuLayer::init() {
   return eng::Layer::init();
@@ -17,6 +18,21 @@ void MenuLayer::showAnimationStart() {}
 void MenuLayer::showAnimationEnd() {}
 void MenuLayer::hideAnimationStart() {}
 void MenuLayer::hideAnimationEnd() {}
+
+bool MenuLayer::isTakingInput() const {
+  const auto* scene = dynamic_cast<const MenuScene*>(getParent());
+  if (scene == nullptr || !scene->isInFront(this)) return false;
+  for (const eng::Node* child : getChildren()) {
+    if (dynamic_cast<const ModalLayer*>(child) != nullptr) return false;
+  }
+  return true;
+}
+
+TapSprite::Callback MenuLayer::whileTakingInput(std::function<void()> action) {
+  return [this, action = std::move(action)](eng::Ref*) {
+    if (isTakingInput()) action();
+  };
+}
 
 void MenuLayer::_setCascadeOpacityEnabled(eng::Node* node, bool on) {
   ModalLayer::_setCascadeOpacityEnabled(node, on);

@@ -2,7 +2,9 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/input/Event.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "foundation/BgmPlayer.h"
@@ -74,6 +76,21 @@ MenuLayer* MenuScene::currentPage() const {
   return getPage(currentLayer);
 }
 
+bool MenuScene::isInFront(const MenuLayer* page) const {
+  return page != nullptr && currentPage() == page;
+}
+
+void MenuScene::cancelPageTouches(MenuLayer* page) {
+  std::map<int, eng::Vec2> held;
+  held.swap(pageTouches);
+  if (page == nullptr) return;
+  eng::Event event(eng::Event::Type::Touch);
+  for (const auto& [id, location] : held) {
+    eng::Touch touch(id, location);
+    page->onTouchCancelled(&touch, &event);
+  }
+}
+
 void MenuScene::setLayerAnimation(LAYER layer) {
   eng::logf(kTag, "setLayerAnimation %d -> %d", currentLayer, layer);
   MenuLayer* newPage = getPage(layer);
@@ -83,6 +100,8 @@ void MenuScene::setLayerAnimation(LAYER layer) {
     return;
   }
 
+  // Nothing the old page holds may act once it has left the front.
+  cancelPageTouches(oldPage);
   newPage->setOpacity(0);
   newPage->setLocalZOrder(FRONT_Z);
   newPage->showAnimationStart();
@@ -112,6 +131,7 @@ void MenuScene::setLayer(LAYER layer) {
     eng::logf(kTag, "no menu page %d", layer);
     return;
   }
+  cancelPageTouches(oldPage);
   newPage->showAnimationStart();
   newPage->showAnimationEnd();
   newPage->setLocalZOrder(FRONT_Z);
@@ -128,18 +148,40 @@ void MenuScene::back() {
 bool MenuScene::onTouchBegan(eng::Touch* touch, eng::Event* event) {
   eng::logf(kTag, "MenuScene::onTouchBegan");
   if (snowLayer != nullptr) snowLayer->touchSnow(touch);
-  if (MenuLayer* page = currentPage()) page->onTouchBegan(touch, event);
+  MenuLayer* page = currentPage();
+  if (page != nullptr && page->isTakingInput()) {
+    pageTouches[touch->getId()] = touch->getLocation();
+    page->onTouchBegan(touch, event);
+  }
   return true;
 }
 
 void MenuScene::onTouchMoved(eng::Touch* touch, eng::Event* event) {
-  if (MenuLayer* page = currentPage()) page->onTouchMoved(touch, event);
+  auto held = pageTouches.find(touch->getId());
+  if (held == pageTouches.end()) return;
+  MenuLayer* page = currentPage();
+  if (page == nullptr) return;
+  if (!page->isTakingInput()) {
+    pageTouches.erase(held);
+    page->onTouchCancelled(touch, event);
+    return;
+  }
+  held->second = touch->getLocation();
+  page->onTouchMoved(touch, event);
 }
 
 void MenuScene::onTouchEnded(eng::Touch* touch, eng::Event* event) {
-  if (MenuLayer* page = currentPage()) page->onTouchEnded(touch, event);
+  if (pageTouches.erase(touch->getId()) == 0) return;
+  MenuLayer* page = currentPage();
+  if (page == nullptr) return;
+  if (page->isTakingInput()) {
+    page->onTouchEnded(touch, event);
+  } else {
+    page->onTouchCancelled(touch, event);
+  }
 }
 
 void MenuScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+  if (pageTouches.erase(touch->getId()) == 0) return;
   if (MenuLayer* page = currentPage()) page->onTouchCancelled(touch, event);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "engine/core/Geometry.h"
 #include "engine/core/RefVector.h"
 #include "foundation/BaseScene.h"
 
@@ -18,8 +21,10 @@ enum LAYER : int { LAYER_TITLE = 0, LAYER_RANKING = 1, LAYER_SETTING = 2, LAYER_
 
 // The scene of all menus: builds its four pages at once and keeps them for its whole life,
 // one in front at z-order 2, the others behind at 1. It owns the only touch listener of the
-// menus, passes every touch to the page in front and throws a snow burst at every touch-down.
-// The pages and the snow layer are its children; the page list retains them too.
+// menus and throws a snow burst at every touch-down. A touch belongs to the page that was in
+// front when it began and takes input then: that page gets all its phases, and when the page
+// leaves the front or a dialog opens over it, the touch ends there as a cancel; its later phases
+// go nowhere. The pages and the snow layer are its children; the page list retains them too.
 class MenuScene : public BaseScene {
  public:
   static constexpr int FRONT_Z = 2;
@@ -46,13 +51,18 @@ class MenuScene : public BaseScene {
 
   LAYER getCurrentLayer() const { return currentLayer; }
   MenuLayer* getPage(LAYER layer) const;
+  bool isInFront(const MenuLayer* page) const;
   SnowLayer* getSnowLayer() const { return snowLayer; }
 
  private:
   bool addPage(MenuLayer* page, int z);
   MenuLayer* currentPage() const;
+  // The touches the page in front holds end there as cancels.
+  void cancelPageTouches(MenuLayer* page);
 
   eng::RefVector<MenuLayer> pages;
   SnowLayer* snowLayer = nullptr;
   LAYER currentLayer = LAYER_TITLE;
+  // The touches the page in front holds, by id, with their last location.
+  std::map<int, eng::Vec2> pageTouches;
 };

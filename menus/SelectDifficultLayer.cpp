@@ -139,16 +139,20 @@ void SelectDifficultLayer::addGodLayout() {
   place(getCard(Util::DIFFICULT_EASY), -sizeOf(getCard(Util::DIFFICULT_EASY)).width - GAP, 0);
   place(getCard(Util::DIFFICULT_NORMAL), 0, sizeOf(getCard(Util::DIFFICULT_NORMAL)).height / 2);
   place(getCard(Util::DIFFICULT_HARD), sizeOf(getCard(Util::DIFFICULT_HARD)).width + GAP, 0);
-  place(hell, -sizeOf(hell).width / 2 - GAP, -2 * sizeOf(hell).height / 3);
-  place(god, sizeOf(god).width / 2 + GAP, -2 * sizeOf(god).height / 3);
+  // Hell and god sit a full gap below easy and hard: at two thirds of a card's height they
+  // would cover the lower corners of those cards.
+  place(hell, -sizeOf(hell).width / 2 - GAP, -sizeOf(hell).height - GAP);
+  place(god, sizeOf(god).width / 2 + GAP, -sizeOf(god).height - GAP);
   placeCaption(3 * sizeOf(getCard(Util::DIFFICULT_NORMAL)).height / 2);
 }
 
+// Later cards are drawn over earlier ones, so they are asked first: a touch goes to the card
+// the player sees there.
 void SelectDifficultLayer::checkOnTouch(eng::Touch* touch, eng::Event* event) {
   SelectFlipButton* winner = nullptr;
-  for (SelectFlipButton* card : cards) {
-    if (card->onTouch(touch, event)) {
-      winner = card;
+  for (size_t i = cards.size(); i-- > 0;) {
+    if (cards.at(i)->onTouch(touch, event)) {
+      winner = cards.at(i);
       break;
     }
   }
@@ -170,6 +174,11 @@ void SelectDifficultLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
 
 void SelectDifficultLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
   if (okButton != nullptr) okButton->touchEnded(touch, event);
+}
+
+// A card is chosen the moment it is touched; a cancel only ends the press of OK.
+void SelectDifficultLayer::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+  if (okButton != nullptr) okButton->touchCancelled(touch, event);
 }
 
 void SelectDifficultLayer::ok() {

@@ -35,11 +35,12 @@ class SelectDifficultLayer : public ModalLayer {
   void addHellLayout();
   void addGodLayout();
 
-  // The radio rule: the first card hit wins and turns to its back, every other to its front.
+  // The radio rule: the front-most card hit wins and turns to its back, every other to its front.
   void checkOnTouch(eng::Touch* touch, eng::Event* event);
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
   void onTouchMoved(eng::Touch* touch, eng::Event* event);
   void onTouchEnded(eng::Touch* touch, eng::Event* event);
+  void onTouchCancelled(eng::Touch* touch, eng::Event* event);
   void back() override;
 
   // The card of a difficulty, or null when the stage does not offer it.

@@ -73,6 +73,12 @@ WidthVariableNumber* addNumber(eng::Node* parent, int value, const char* strip, 
   return number;
 }
 
+// Where the frame's bottom-left corner lies on the screen; nodes placed through an anchor carry
+// it in their positions.
+eng::Vec2 frameOffset() {
+  return ViewPoint::bottomLeft(0, 0);
+}
+
 void setNumber(WidthVariableNumber* number, int value) {
   if (number != nullptr) number->setNum(value);
 }
@@ -94,8 +100,9 @@ bool SelectLayer::init(MenuScene* owner) {
   return true;
 }
 
-TapSprite* SelectLayer::addButton(TapSprite* button, int z) {
+TapSprite* SelectLayer::addButton(TapSprite* button, int z, std::function<void()> action) {
   if (button == nullptr) return nullptr;
+  button->setEndedCallback(whileTakingInput(std::move(action)));
   addChild(button, z);
   buttons.pushBack(button);
   return button;
@@ -126,13 +133,12 @@ void SelectLayer::createUI() {
   }
 
   if (TapSprite* backButton =
-          addButton(TapSprite::create("common_btn_back.png", "common_btn_back_on.png"), 1)) {
+          addButton(TapSprite::create("common_btn_back.png", "common_btn_back_on.png"), 1, [this] {
+            BgmPlayer::getInstance().playSe("cancel.mp3", false);
+            scene->setLayerAnimation(LAYER_TITLE);
+          })) {
     const eng::Size b = backButton->getContentSize();
     backButton->setPosition(ViewPoint::bottomLeft(b.width / 2 + 25, b.height / 2 + 25));
-    backButton->setEndedCallback([this](eng::Ref*) {
-      BgmPlayer::getInstance().playSe("cancel.mp3", false);
-      scene->setLayerAnimation(LAYER_TITLE);
-    });
   }
 
   // One strip page per playable stage the server offers; stage 0 alone when it offered none.
@@ -162,15 +168,14 @@ void SelectLayer::createUI() {
                         ViewPoint::topRight(-25, -90), 2);
 
   difficultButton =
-      addButton(TapSprite::create("common_btn_easy.png", "common_btn_easy_on.png"), 2);
-  if (difficultButton != nullptr) {
-    difficultButton->setPosition(ViewPoint::topRight(-100, -310));
-    difficultButton->setEndedCallback([this](eng::Ref*) {
-      openPickerLayer(SelectDifficultLayer::create([this] { updateDifficultButton(); }));
-    });
-  }
+      addButton(TapSprite::create("common_btn_easy.png", "common_btn_easy_on.png"), 2, [this] {
+        openPickerLayer(SelectDifficultLayer::create([this] { updateDifficultButton(); }));
+      });
+  if (difficultButton != nullptr) difficultButton->setPosition(ViewPoint::topRight(-100, -310));
 
-  const eng::Vec2 t = positionOf(strip);
+  // The captions and windows hang below the strip through the bottom anchors, which add the
+  // frame's offset again: work from the strip's place within the frame.
+  const eng::Vec2 t = positionOf(strip) - frameOffset();
   const eng::Size th = sizeOf(strip);
   mainLabel = eng::Sprite::create("select_lbl_main.png");
   if (mainLabel != nullptr) {
@@ -190,32 +195,29 @@ void SelectLayer::createUI() {
   }
   addSupportWindow();
 
-  if (TapSprite* left = addButton(TapSprite::create("common_kar_left.png"), 2)) {
+  if (TapSprite* left = addButton(TapSprite::create("common_kar_left.png"), 2, [this] {
+        if (strip != nullptr) strip->swipeLeft();
+      })) {
     left->setPosition(ViewPoint::topLeft(50, -200));
-    left->setEndedCallback([this](eng::Ref*) {
-      if (strip != nullptr) strip->swipeLeft();
-    });
   }
-  if (TapSprite* right = addButton(TapSprite::create("common_kar_right.png"), 2)) {
+  if (TapSprite* right = addButton(TapSprite::create("common_kar_right.png"), 2, [this] {
+        if (strip != nullptr) strip->swipeRight();
+      })) {
     right->setPosition(ViewPoint::topRight(-50, -200));
-    right->setEndedCallback([this](eng::Ref*) {
-      if (strip != nullptr) strip->swipeRight();
-    });
   }
 }
 
 void SelectLayer::addMainWindow() {
   GameData* data = GameData::getInstance();
-  mainWindow = addButton(TapSprite::create("select_small_700.png"), 2);
+  mainWindow = addButton(TapSprite::create("select_small_700.png"), 2, [this] {
+    openPickerLayer(SelectMainCharacterLayer::create([this] { updateMainWindow(); }));
+  });
   if (mainWindow == nullptr) return;
-  const eng::Vec2 m = positionOf(mainLabel);
+  const eng::Vec2 m = positionOf(mainLabel) - frameOffset();
   const eng::Size mh = sizeOf(mainLabel);
   const eng::Size w = mainWindow->getContentSize();
   mainWindow->setPosition(
       ViewPoint::bottomLeft(w.width / 2 + 10, m.y - mh.height / 2 - w.height / 2 - 5));
-  mainWindow->setEndedCallback([this](eng::Ref*) {
-    openPickerLayer(SelectMainCharacterLayer::create([this] { updateMainWindow(); }));
-  });
 
   addSprite(mainWindow, "select_lbl_lv.png", eng::Vec2(160, 280), eng::Vec2(0.5f, 0.5f), 0);
   levelNumber = addNumber(mainWindow, data->getLevel(), "common_number_2.png", 20, kMiddleRight,
@@ -232,16 +234,15 @@ void SelectLayer::addMainWindow() {
 
 void SelectLayer::addSupportWindow() {
   GameData* data = GameData::getInstance();
-  supportWindow = addButton(TapSprite::create("select_small_701.png"), 2);
+  supportWindow = addButton(TapSprite::create("select_small_701.png"), 2, [this] {
+    openPickerLayer(SelectSupportCharacterLayer::create([this] { updateSupportWindow(); }));
+  });
   if (supportWindow == nullptr) return;
-  const eng::Vec2 u = positionOf(supportLabel);
+  const eng::Vec2 u = positionOf(supportLabel) - frameOffset();
   const eng::Size uh = sizeOf(supportLabel);
   const eng::Size w = supportWindow->getContentSize();
   supportWindow->setPosition(
       ViewPoint::bottom(w.width / 2 + 10, u.y - uh.height / 2 - w.height / 2 - 5));
-  supportWindow->setEndedCallback([this](eng::Ref*) {
-    openPickerLayer(SelectSupportCharacterLayer::create([this] { updateSupportWindow(); }));
-  });
 
   addSprite(supportWindow, "select_lbl_friendship.png", eng::Vec2(15, 240), kMiddleLeft, 0);
   friendshipNumber = addNumber(supportWindow, data->getSupPercent(), "common_number_2.png", 20,
@@ -308,7 +309,10 @@ void SelectLayer::updateMap(Util::STAGE stage) {
   updateDifficultButton();
 }
 
+// A picker swallows every touch: over a page that is not in front (or over another picker) it
+// would hold the menus with nothing to close it.
 void SelectLayer::openPickerLayer(ModalLayer* picker) {
+  if (!isTakingInput()) return;
   BgmPlayer::getInstance().playSe("decide.mp3", false);
   if (picker == nullptr) {
     eng::logf(kTag, "picker could not be built");
@@ -320,6 +324,9 @@ void SelectLayer::openPickerLayer(ModalLayer* picker) {
 }
 
 void SelectLayer::start() {
+  // A second finger lifted in the same frame must not start again: the first start has already
+  // spent the opening story's flag and counted the play.
+  if (!isTakingInput()) return;
   BgmPlayer::getInstance().playSe("decide_big.mp3", false);
   GameData* data = GameData::getInstance();
   // Only a start of stage 0 asks, so only it can use up the opening story's once-only flag.
@@ -329,7 +336,12 @@ void SelectLayer::start() {
     eng::logf(kTag, "%s scene could not be built", story ? "story" : "stage");
     return;
   }
+  starting = true;
   eng::Director::getInstance()->replaceScene(next);
+}
+
+bool SelectLayer::isTakingInput() const {
+  return !starting && MenuLayer::isTakingInput();
 }
 
 bool SelectLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
@@ -357,10 +369,21 @@ void SelectLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
   }
 }
 
+// A touch taken away (or held when the page stopped taking input) ends every press it holds
+// without a callback and puts a half-dragged strip back at rest.
+void SelectLayer::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+  for (TapSprite* button : buttons) button->touchCancelled(touch, event);
+  if (startButton != nullptr) startButton->onTouchCancelled(touch, event);
+  if (strip != nullptr) strip->onTouchCancelled(touch, event);
+}
+
 void SelectLayer::back() {
   if (ModalLayer* picker = openPicker.get()) {
     picker->back();
     openPicker.reset();
+    // The picker stored every choice as it was touched; the page shows what is stored now.
+    updateDifficultButton();
+    updateMainWindow();
   }
   eng::logf(kTag, "select back");
 }

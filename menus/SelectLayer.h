@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/RefVector.h"
 #include "engine/core/WeakRef.h"
 #include "foundation/Util.h"
@@ -19,8 +21,9 @@ class WidthVariableNumber;
 // The selection page of the menu scene: the stage strip, the high score, the difficulty button
 // and the main and support windows that open the three pickers, and the start card that leaves
 // the menus for the opening story or the stage. Every choice is written to GameData as it is
-// made; the page only mirrors the strip's position into PlayData. The menu scene owns the page;
-// the page's nodes (and an open picker) are its children, the fields only point at them.
+// made; the page only mirrors the strip's position into PlayData. Once a start has begun, the
+// page takes nothing more. The menu scene owns the page; the page's nodes (and an open picker)
+// are its children, the fields only point at them.
 class SelectLayer : public MenuLayer, public Util {
  public:
   static SelectLayer* create(MenuScene* scene);
@@ -38,8 +41,10 @@ class SelectLayer : public MenuLayer, public Util {
   bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
   void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
   void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+  void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
   void back() override;
   void showAnimationStart() override;
+  bool isTakingInput() const override;
 
   SwipeWindow* getStrip() const { return strip; }
   FlipButton* getStartButton() const { return startButton; }
@@ -57,7 +62,8 @@ class SelectLayer : public MenuLayer, public Util {
     eng::Sprite* labels[3] = {nullptr, nullptr, nullptr};
   };
 
-  TapSprite* addButton(TapSprite* button, int z);
+  // Added to the page and the button list, releasing into the action while the page takes input.
+  TapSprite* addButton(TapSprite* button, int z, std::function<void()> action);
   void openPickerLayer(ModalLayer* picker);
   void start();
   // The label rows and pictures of a window for one character.
@@ -80,4 +86,6 @@ class SelectLayer : public MenuLayer, public Util {
   Window supportRows;
   // The picker removes itself; a weak pointer cannot be left dangling by that.
   eng::WeakRef<ModalLayer> openPicker;
+  // Set when the start card has replaced the scene; the menus are on their way out.
+  bool starting = false;
 };

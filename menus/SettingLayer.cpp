@@ -38,7 +38,7 @@ TapSprite* SettingLayer::addButton(const std::string& normal, const std::string&
     eng::logf("menu", "setting button %s missing", normal.c_str());
     return nullptr;
   }
-  button->setEndedCallback([action](eng::Ref*) { action(); });
+  button->setEndedCallback(whileTakingInput(std::move(action)));
   addChild(button, 0);
   buttons.pushBack(button);
   return button;
@@ -122,6 +122,11 @@ void SettingLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
 
 void SettingLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
   for (TapSprite* button : buttons) button->touchEnded(touch, event);
+}
+
+// A touch taken away ends its press without storing anything.
+void SettingLayer::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+  for (TapSprite* button : buttons) button->touchCancelled(touch, event);
 }
 
 void SettingLayer::back() {

@@ -22,6 +22,7 @@ class SettingLayer : public MenuLayer {
   bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
   void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
   void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+  void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
   void back() override;
 
   const eng::RefVector<TapSprite>& getButtons() const { return buttons; }

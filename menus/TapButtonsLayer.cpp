@@ -14,3 +14,7 @@ void TapButtonsLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
 void TapButtonsLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
   for (TapSprite* button : buttons) button->touchEnded(touch, event);
 }
+
+void TapButtonsLayer::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+  for (TapSprite* button : buttons) button->touchCancelled(touch, event);
+}

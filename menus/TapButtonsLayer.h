@@ -18,6 +18,8 @@ class TapButtonsLayer : public ModalLayer {
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
   void onTouchMoved(eng::Touch* touch, eng::Event* event);
   void onTouchEnded(eng::Touch* touch, eng::Event* event);
+  // A touch taken away ends every press it holds without a callback.
+  void onTouchCancelled(eng::Touch* touch, eng::Event* event);
 
   const eng::RefVector<TapSprite>& getButtons() const { return buttons; }
 

@@ -61,7 +61,10 @@ FlipButton* TitleLayer::addCard(const char* front, const char* back, int z,
     eng::logf(kTag, "title card %s missing", front);
     return nullptr;
   }
-  card->setCallback(std::move(action));
+  // Overlapping cards can both follow one touch; only the first lift may leave the page.
+  card->setCallback([this, action = std::move(action)] {
+    if (isTakingInput()) action();
+  });
   addChild(card, z);
   cards.pushBack(card);
   return card;
@@ -161,7 +164,8 @@ void TitleLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
   for (FlipButton* card : cards) card->onTouchMoved(touch, event);
 }
 
-// A card's callback runs inside this pass; the remaining cards still get the end.
+// A card's callback runs inside this pass; the remaining cards still get the end, and one that
+// follows the same touch finds the page no longer in front.
 void TitleLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
   for (FlipButton* card : cards) card->onTouchEnded(touch, event);
 }

@@ -124,12 +124,17 @@ void DifficultLayer::addGodLayout() {
   place(easy, -width(easy) - 20, 0);
   place(normal, 0, height(normal) / 2);
   place(hard, width(hard) + 20, 0);
-  place(hell, -width(hell) / 2 - 20, -2 * height(hell) / 3);
-  place(god, width(god) / 2 + 20, -2 * height(god) / 3);
+  // Hell and god sit a full gap below easy and hard: at two thirds of a card's height they
+  // would cover the lower corners of those cards.
+  place(hell, -width(hell) / 2 - 20, -height(hell) - 20);
+  place(god, width(god) / 2 + 20, -height(god) - 20);
 }
 
+// Later cards are drawn over earlier ones, so they are asked first: a touch goes to the card
+// the player sees there.
 void DifficultLayer::checkOnTouch(eng::Touch* touch, eng::Event* event) {
-  for (SelectFlipButton* card : cards) {
+  for (size_t i = cards.size(); i-- > 0;) {
+    SelectFlipButton* card = cards.at(i);
     if (!card->onTouch(touch, event)) continue;
     for (SelectFlipButton* other : cards) other->flipFrontAnimation();
     card->flipBackAnimation();

@@ -89,7 +89,12 @@ void InputTextLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
 
 void InputTextLayer::onEditingBegan(eng::EditBox*) {}
 void InputTextLayer::onEditingEnded(eng::EditBox*) {}
-void InputTextLayer::onTextChanged(eng::EditBox*, const std::string&) {}
+// The field refuses at once what the name will not keep, so it never shows a name that the
+// return would quietly shorten.
+void InputTextLayer::onTextChanged(eng::EditBox* box, const std::string& typed) {
+  std::string kept = FormText::name(typed, MAX_NAME_CHARS);
+  if (kept != typed) box->setText(kept);
+}
 
 void InputTextLayer::onReturn(eng::EditBox* box) {
   // The name ends up in every ranking reply line; it is kept short, on one line and free of

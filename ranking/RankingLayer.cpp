@@ -1,5 +1,7 @@
 #include "ranking/RankingLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/WeakRef.h"
 #include "engine/scene/Sprite.h"
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr int UI_Z = 2;
+// Clear room kept between the list toggle and a rank number that had to shrink.
+constexpr float RANK_GAP = 10;
 
 const char* const DIFFICULTY_BUTTONS[Util::DIFFICULT_COUNT][2] = {
     {"common_btn_easy.png", "common_btn_easy_on.png"},
@@ -71,7 +75,7 @@ void RankingLayer::createUI() {
 
   difficultyButton = addButton(DIFFICULTY_BUTTONS[0][0], DIFFICULTY_BUTTONS[0][1]);
   difficultyButton->setPosition(ViewPoint::topRight(-100, -190));
-  difficultyButton->setEndedCallback([this](eng::Ref*) { openDifficultLayer(); });
+  difficultyButton->setEndedCallback(whileTakingInput([this] { openDifficultLayer(); }));
 
   auto* shadowUp = eng::Sprite::create("ranking_shadow_up.png");
   shadowUp->setAnchorPoint(eng::Vec2(0.5f, 1));
@@ -86,12 +90,12 @@ void RankingLayer::createUI() {
   TapSprite* backButton = addButton("common_btn_back.png", "common_btn_back_on.png");
   const eng::Size backSize = backButton->getContentSize();
   backButton->setPosition(ViewPoint::bottomLeft(backSize.width / 2 + 25, backSize.height / 2 + 25));
-  backButton->setEndedCallback([this](eng::Ref*) { leave(); });
+  backButton->setEndedCallback(whileTakingInput([this] { leave(); }));
 
   TapSprite* recordButton = addButton("ranking_btn_log.png", "ranking_btn_log_on.png");
   recordButton->setPosition(
       ViewPoint::bottomRight(-(backSize.width / 2 + 25), backSize.height / 2 + 25));
-  recordButton->setEndedCallback([this](eng::Ref*) { openLogLayer(); });
+  recordButton->setEndedCallback(whileTakingInput([this] { openLogLayer(); }));
 
   auto* rankCaption = eng::Sprite::create("ranking_lbl_rank.png");
   rankCaption->setPosition(ViewPoint::bottomRight(-160, 200));
@@ -106,11 +110,12 @@ void RankingLayer::createUI() {
   TapSprite* toggle = addButton("ranking_btn_red.png", "");
   const eng::Size toggleSize = toggle->getContentSize();
   toggle->setPosition(ViewPoint::bottom(0, toggleSize.height / 2 + 50));
-  toggle->setEndedCallback([this](eng::Ref*) {
+  rankRoomLeft = toggle->getBoundingBox().getMaxX();
+  toggle->setEndedCallback(whileTakingInput([this] {
     BgmPlayer::getInstance().playSe("decide.mp3", false);
     listMode = listMode == TOP_LIST ? NEAR_LIST : TOP_LIST;
     loadRanking();
-  });
+  }));
 
   auto* scoreCaption = eng::Sprite::create("ranking_score.png");
   scoreCaption->setPosition(toggleSize.width / 2, 120);
@@ -124,15 +129,15 @@ void RankingLayer::createUI() {
 
   TapSprite* leftArrow = addButton("common_kar_left.png", "");
   leftArrow->setPosition(ViewPoint::topLeft(50, -120));
-  leftArrow->setEndedCallback([this](eng::Ref*) {
+  leftArrow->setEndedCallback(whileTakingInput([this] {
     if (carousel != nullptr) carousel->swipeLeft();
-  });
+  }));
 
   TapSprite* rightArrow = addButton("common_kar_right.png", "");
   rightArrow->setPosition(ViewPoint::topRight(-50, -120));
-  rightArrow->setEndedCallback([this](eng::Ref*) {
+  rightArrow->setEndedCallback(whileTakingInput([this] {
     if (carousel != nullptr) carousel->swipeRight();
-  });
+  }));
 }
 
 void RankingLayer::addCarousel() {
@@ -156,6 +161,19 @@ void RankingLayer::addCarousel() {
   }
   carousel->setPosition(ViewPoint::top(0, carousel->getContentSize().height / 2 - 245));
   addChild(carousel, UI_Z);
+}
+
+// The rank is centred on its place while it fits inside the frame; a longer one moves left so
+// that its last digit stays on the screen, and shrinks when it would otherwise reach the list
+// toggle.
+void RankingLayer::placeRankNumber() {
+  const eng::Vec2 home = ViewPoint::bottomRight(-40, 120);
+  const float right = ViewPoint::bottomRight(0, 0).x;
+  const float room = right - rankRoomLeft - RANK_GAP;
+  const float width = rankNumber->getRowWidth();
+  const float scale = width > room ? room / width : 1.0f;
+  rankNumber->setScale(scale);
+  rankNumber->setPosition(std::min(home.x, right - width * scale / 2), home.y);
 }
 
 void RankingLayer::selectStage(int newStage) {
@@ -210,7 +228,10 @@ void RankingLayer::addTopContent(NetworkData::NtTopRanking reply) {
     eng::logf("RankingLayer", "top list reply while the near list is shown");
     return;
   }
-  if (rankNumber != nullptr) rankNumber->setNum(reply.rank);
+  if (rankNumber != nullptr) {
+    rankNumber->setNum(reply.rank);
+    placeRankNumber();
+  }
   if (scoreNumber != nullptr) scoreNumber->setNum(reply.score);
 
   GameData* data = GameData::getInstance();

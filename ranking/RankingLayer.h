@@ -62,6 +62,7 @@ class RankingLayer : public MenuLayer, public Util {
   void openNameDialog();
   void leave();
   void selectStage(int stage);
+  void placeRankNumber();
 
   int listMode = TOP_LIST;
   int stage = 0;
@@ -72,6 +73,7 @@ class RankingLayer : public MenuLayer, public Util {
   TapSprite* difficultyButton = nullptr;
   TableScroll* rankingList = nullptr;
   WidthVariableNumber* rankNumber = nullptr;
+  float rankRoomLeft = 0;  // where the room of the rank number begins: the list toggle's edge
   WidthVariableNumber* scoreNumber = nullptr;
   DifficultLayer* difficultLayer = nullptr;
 };

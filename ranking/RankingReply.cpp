@@ -89,7 +89,9 @@ std::vector<ranking::NtRankingUser> RankingReply::rows(
     const auto fields = split(records[r], ',', kRowFields);
     ranking::NtRankingUser user;
     if (fields.size() > 0) user.name = capName(fields[0]);
-    if (fields.size() > 1 && !fields[1].empty()) user.rank = std::max(0, readInt(fields[1]));
+    // A rank is kept as sent, so that a row the server marks with rank -1 is dropped like a
+    // row that has none.
+    if (fields.size() > 1 && !fields[1].empty()) user.rank = readInt(fields[1]);
     if (fields.size() > 2 && !fields[2].empty()) user.score = std::max(0, readInt(fields[2]));
     if (fields.size() > 3 && !fields[3].empty()) user.pid = readInt(fields[3]);
     if (fields.size() > 4 && !fields[4].empty()) user.sid = readInt(fields[4]);

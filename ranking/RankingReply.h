@@ -1,8 +1,9 @@
 #pragma once
 // Parses the ranking server's text replies: records split on "@", fields on ",", record 0 the
 // header, every further record one row. The body is outside input, so every read is bounded:
-// the body, the row count and each name are capped, integers saturate, and a negative rank or
-// score reads as 0. Pure functions; nothing here touches the network.
+// the body, the row count and each name are capped, integers saturate, and a negative score
+// (and the header's own rank) reads as 0. A row whose rank is -1, sent or missing, is dropped.
+// Pure functions; nothing here touches the network.
 
 #include <cstddef>
 #include <optional>

@@ -44,15 +44,13 @@ StageListReply StageListReply::parse(std::string_view body) {
     reply.status = Status::WrongShape;
     return reply;
   }
-  const auto play = doc.FindMember("play");
-  const auto ranking = doc.FindMember("ranking");
-  if (play == doc.MemberEnd() || ranking == doc.MemberEnd() || !isIntegerArray(play->value) ||
-      !isIntegerArray(ranking->value)) {
+  if (!doc.HasMember("play") || !doc.HasMember("ranking") || !isIntegerArray(doc["play"]) ||
+      !isIntegerArray(doc["ranking"])) {
     reply.status = Status::WrongShape;
     return reply;
   }
-  reply.play = stagesOf(play->value, reply.ignored);
-  reply.ranking = stagesOf(ranking->value, reply.ignored);
+  reply.play = stagesOf(doc["play"], reply.ignored);
+  reply.ranking = stagesOf(doc["ranking"], reply.ignored);
   reply.status = Status::Ok;
   return reply;
 }

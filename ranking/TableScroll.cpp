@@ -1,5 +1,8 @@
 #include "ranking/TableScroll.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TableView.h"
@@ -12,6 +15,32 @@ namespace {
 
 // A name is shown on one plate; a hostile reply's megabyte of text would only make a huge label.
 constexpr size_t SHOWN_NAME_CHARS = 40;
+// A long name is drawn smaller down to this scale, and cut short with an ellipsis below it.
+constexpr float SMALLEST_NAME_SCALE = 0.7f;
+constexpr float NAME_X = 50;
+constexpr float NAME_GAP = 10;
+
+// Fits the name label into `room` points: at its own size when it fits, shrunk when that is
+// enough, else at the smallest scale with as many characters as fit and "…".
+void fitName(eng::Label* label, const std::string& name, float room) {
+  const float width = label->getContentSize().width;
+  if (width <= room) return;
+  if (width * SMALLEST_NAME_SCALE <= room) {
+    label->setScale(room / width);
+    return;
+  }
+  label->setScale(SMALLEST_NAME_SCALE);
+  size_t characters = 0;
+  for (size_t i = 0; i < name.size(); ++characters) {
+    const size_t length = FormText::sequenceLength(name, i);
+    i += length > 0 ? length : 1;
+  }
+  while (characters > 0) {
+    --characters;
+    label->setString(FormText::validUtf8(name, characters) + "\xE2\x80\xA6");
+    if (label->getContentSize().width * SMALLEST_NAME_SCALE <= room) return;
+  }
+}
 
 }  // namespace
 
@@ -91,11 +120,11 @@ eng::TableViewCell* TableScroll::cellAtIndex(eng::TableView*, int index) {
     plate->addChild(rank);
   }
 
-  auto* name =
-      eng::Label::createWithSystemFont(FormText::validUtf8(row.name, SHOWN_NAME_CHARS), "", 24);
+  const std::string shownName = FormText::validUtf8(row.name, SHOWN_NAME_CHARS);
+  auto* name = eng::Label::createWithSystemFont(shownName, "", 24);
   name->setTextColor(eng::Color4B(0, 0, 0, 255));
   name->setAnchorPoint(eng::Vec2(0, 0.5f));
-  name->setPosition(50, plateSize.height / 2);
+  name->setPosition(NAME_X, plateSize.height / 2);
   plate->addChild(name);
 
   auto* score =
@@ -118,6 +147,14 @@ eng::TableViewCell* TableScroll::cellAtIndex(eng::TableView*, int index) {
   support->setPosition(plateSize.width - supportSize.width / 2, supportSize.height / 2);
   support->setScale(0.5f);
   plate->addChild(support);
+
+  // The name ends before the first character picture, or before the plate's end without one.
+  float nameEnd = plateSize.width - NAME_GAP;
+  for (const eng::Sprite* icon : {main, support}) {
+    if (icon->getTexture() == nullptr) continue;
+    nameEnd = std::min(nameEnd, icon->getBoundingBox().getMinX() - NAME_GAP);
+  }
+  fitName(name, shownName, nameEnd - NAME_X);
   return cell;
 }
 

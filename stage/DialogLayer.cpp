@@ -20,13 +20,23 @@ bool DialogLayer::init(const std::vector<std::string>& lines) {
     frame->setPosition(ViewPoint::center(0, 0));
     addChild(frame);
   }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    auto* label =
-        eng::Label::createWithSystemFont(lines[i], "", FONT_SIZE, eng::Size::ZERO,
-                                         eng::TextHAlignment::Left, eng::TextVAlignment::Top);
+  // The lines stand one under another, each as tall as its label plus a gap, and the block
+  // is centred on the window: a single line sits at the centre.
+  std::vector<eng::Label*> labels;
+  float blockHeight = 0;
+  for (const std::string& line : lines) {
+    auto* label = eng::Label::createWithSystemFont(
+        line, "", FONT_SIZE, eng::Size::ZERO, eng::TextHAlignment::Left, eng::TextVAlignment::Top);
     if (!label) continue;
     label->setTextColor(eng::Color4B(0, 0, 0, 255));
-    label->setPosition(ViewPoint::center(0, -LINE_STEP * static_cast<float>(i)));
+    blockHeight += label->getContentSize().height + (labels.empty() ? 0 : LINE_GAP);
+    labels.push_back(label);
+  }
+  float top = ViewPoint::center(0, 0).y + blockHeight / 2;
+  for (eng::Label* label : labels) {
+    const float height = label->getContentSize().height;
+    label->setPosition(eng::Vec2(ViewPoint::center(0, 0).x, top - height / 2));
+    top -= height + LINE_GAP;
     addChild(label);
   }
 

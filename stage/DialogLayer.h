@@ -1,6 +1,7 @@
 #pragma once
-// The message dialog of the result screen: one line of text per message over a darkened
-// screen; any touch closes it and goes no further. Its nodes belong to its scene graph.
+// The message dialog of the result screen: one line of text per message, stacked in the middle
+// of a window over a darkened screen; any touch closes it and goes no further. Its nodes belong to
+// its scene graph.
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class DialogLayer : public ModalLayer {
   bool init(const std::vector<std::string>& lines);
   void back() override;
 
-  // Distance between the centres of two lines, in points.
-  static constexpr float LINE_STEP = 20.0f;
+  // Space between two lines, in points.
+  static constexpr float LINE_GAP = 8.0f;
   static constexpr float FONT_SIZE = 24.0f;
 };

@@ -34,8 +34,9 @@ ObjectLoader* ObjectLoader::create(std::string fileName) {
 bool ObjectLoader::init(std::string fileName) {
   std::string text = eng::FileUtils::getInstance()->getStringFromFile(fileName);
   records = split(split('\n', text));
-  std::sort(records.begin(), records.end(),
-            [](const mapObject& a, const mapObject& b) { return a.position > b.position; });
+  // Records of one row keep their file order, so a layout decides which of them comes out first.
+  std::stable_sort(records.begin(), records.end(),
+                   [](const mapObject& a, const mapObject& b) { return a.position > b.position; });
 
   GameData* data = GameData::getInstance();
   const float spHeight = data->getMapSpHeight();

@@ -202,6 +202,10 @@ void ResultLayer::updateGauge(float) {
   if (expGauge->isDone()) {
     unschedule(GAUGE_KEY);
     expCounting = false;
+    // Shows the stored level where the count could not reach it (a damaged start level).
+    if (levelNumber && levelNumber->getNum() != expGauge->getShownLevel()) {
+      levelNumber->setNum(expGauge->getShownLevel());
+    }
   }
   if (expNumber) expNumber->setNum(expGauge->getShownExp());
   if (expBar) expBar->setPercentage(expGauge->getPercent());

@@ -1,13 +1,16 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressBar.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/GameOverLayer.h"
+#include "stage/PauseLayer.h"
 #include "stage/ResultLayer.h"
 #include "stage/StageScene.h"
 #include "stage/actors/BasePlayer.h"
@@ -19,7 +22,13 @@
 
 namespace {
 constexpr int kFullGauge = 10000;
+
+// Gauge points stay within the gauge whatever is added: a refill from a negative support
+// percent drains to empty and no further, and a sum never wraps around.
+int gaugePoints(int points, int64_t change) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{points} + change, 0, kFullGauge));
 }
+}  // namespace
 
 void StageScene::addEnemyBullet(StageObject* bullet) {
   if (!bullet || stageState == BOSS_DEFEATED || stageState == CLEARED) return;
@@ -86,12 +95,12 @@ void StageScene::refreshGauge(eng::ProgressBar* bar, FullAnimation* glow, int po
 }
 
 void StageScene::addSkillPoint(int points) {
-  skillPoint = std::min(skillPoint + points, kFullGauge);
+  skillPoint = gaugePoints(skillPoint, points);
   refreshGauge(skillBar, skillGlow, skillPoint);
 }
 
 void StageScene::addHeartPoint(int points) {
-  heartPoint = std::min(heartPoint + points, kFullGauge);
+  heartPoint = gaugePoints(heartPoint, points);
   refreshGauge(heartBar, heartGlow, heartPoint);
 }
 
@@ -104,7 +113,7 @@ bool StageScene::canHeart() const {
 }
 
 void StageScene::useSkill() {
-  skillPoint -= kFullGauge;
+  skillPoint = gaugePoints(skillPoint, -kFullGauge);
   skillBar->setPercentage(static_cast<float>(skillPoint) / kFullGauge * 100.0f);
   SkillAnimation* cutIn =
       SkillAnimation::create(Util::PLAYER(GameData::getInstance()->getPlayer()));
@@ -114,16 +123,18 @@ void StageScene::useSkill() {
 }
 
 void StageScene::useHeart() {
-  heartPoint -= kFullGauge;
+  heartPoint = gaugePoints(heartPoint, -kFullGauge);
   refreshGauge(heartBar, heartGlow, heartPoint);
 }
 
 void StageScene::updateHPGauge(int hp) {
   if (stageState == BOSS_DEFEATED || stageState == CLEARED) return;
   const int full = GameData::getInstance()->getHP();
-  hpBar->setPercentage(full > 0 ? static_cast<float>(hp) / static_cast<float>(full) * 100.0f
+  // The gauge and the number show what the character can hold, never past full or below 0.
+  const int shown = std::clamp(hp, 0, std::max(full, 0));
+  hpBar->setPercentage(full > 0 ? static_cast<float>(shown) / static_cast<float>(full) * 100.0f
                                 : 0.0f);
-  if (hpNumber) hpNumber->setNum(hp);
+  if (hpNumber) hpNumber->setNum(shown);
   if (hp > 0) return;
   BgmPlayer::getInstance().stopBgm();
   if (gameState == DEAD) return;
@@ -135,6 +146,11 @@ void StageScene::updateHPGauge(int hp) {
 
 void StageScene::startGameOver() {
   stopFlag = true;
+  // A pause taken during the fall ends here: the overlay and then the result screen stand
+  // alone, and the pause button no longer answers (it would unfreeze the stage below).
+  pauseLayer->hide();
+  pauseToggle->setSelectedIndex(0);
+  pauseToggle->setEnabled(false);
   GameOverLayer* overlay = GameOverLayer::create(this);
   addChild(overlay, 10);
   currentModal = overlay;
@@ -145,6 +161,20 @@ void StageScene::updateBossHPGauge(int hp) {
   const int full = PlayData::getInstance()->getBossHP();
   const double percent = full != 0 ? static_cast<double>(hp) / full * 100.0 : 0.0;
   bossHpBar->setPercentage(static_cast<float>(percent));
+}
+
+float StageScene::getHudLine() const {
+  float line = GameData::getInstance()->getWindowSize().getMaxY();
+  const eng::Node* hud[] = {scoreNumber, pauseToggle, bossGaugeBack, bossHpBar};
+  for (const eng::Node* node : hud) {
+    if (!node) continue;
+    const eng::Size size = node->getContentSize();
+    const eng::Vec2 a = gameLayer->convertToNodeSpace(node->convertToWorldSpace(eng::Vec2{0, 0}));
+    const eng::Vec2 b = gameLayer->convertToNodeSpace(
+        node->convertToWorldSpace(eng::Vec2{size.width, size.height}));
+    line = std::min({line, a.y, b.y});
+  }
+  return line;
 }
 
 void StageScene::addScore(int points) {

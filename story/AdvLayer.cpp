@@ -32,7 +32,7 @@ const WindowKind kWindowKinds[] = {
     {"fadeb", Adv::FADEB},
 };
 
-Message* createWindow(Adv::ADVMODE kind) {
+Message* createStoryWindow(Adv::ADVMODE kind) {
   switch (kind) {
     case Adv::ADV:
       return ADVMessage::create();
@@ -224,6 +224,10 @@ void AdvLayer::changeMode(const std::string& kind) {
       return;
     }
   }
+}
+
+Message* AdvLayer::createWindow(Adv::ADVMODE kind) {
+  return createStoryWindow(kind);
 }
 
 void AdvLayer::openWindow(Adv::ADVMODE kind) {

@@ -47,6 +47,11 @@ class AdvLayer : public eng::Layer {
   // Jumps one read may take before it stops at a command that waits; more means a cycle.
   static constexpr int MAX_JUMPS = 64;
 
+ protected:
+  // The text window of a kind: the story's own windows. A host that only follows the script
+  // (a fuzzer) puts a plain window in their place.
+  virtual Message* createWindow(Adv::ADVMODE kind);
+
  private:
   void setUp();
   // setScript, telling whether the file was there.

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   python3 python3-pil lame
+  python3-aiohttp python3-psycopg postgresql
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,7 +10,7 @@ data_dir=${XDG_DATA_HOME:-$HOME/.local/share}/halvoreen
 mkdir -p "$data_dir"
 server_pid=
 if [ -f tools/ranking_server.py ]; then
-  python3 tools/ranking_server.py --port 8765 --db "$data_dir/ranking-server.sqlite3" &
+  tools/ranking_server.py --port 8765 --db "$data_dir/ranking-server.sqlite3" &
   server_pid=$!
   trap 'kill "$server_pid" 2>/dev/null || true' EXIT
   sleep 0.5

@@ -3,13 +3,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "engine/core/FrameHooks.h"
-#include "engine/files/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 
 namespace eng {
 
@@ -17,6 +19,12 @@ namespace {
 
 constexpr const char* kTag = "SettingsStore";
 constexpr const char* kFileName = "settings.sqlite3";
+// Reads wait this long for a file that is being recovered or checkpointed by another program.
+constexpr int kReadBusyMs = 2000;
+// How long closing the store waits for another program to let go of the file.
+constexpr int kCloseWaitMs = 5000;
+// Keys named in the line about writes that could not be saved.
+constexpr size_t kKeysNamed = 8;
 
 std::unique_ptr<SettingsStore>& sharedStore() {
   static std::unique_ptr<SettingsStore> store;
@@ -72,7 +80,7 @@ SettingsStore::SettingsStore(const std::string& path) : path(path) {
 }
 
 SettingsStore::~SettingsStore() {
-  commitFrame();
+  commitWithin(kCloseWaitMs);
   closeFile();
 }
 
@@ -83,7 +91,7 @@ bool SettingsStore::openFile() {
     closeFile();
     return false;
   }
-  sqlite3_busy_timeout(db, 2000);
+  sqlite3_busy_timeout(db, kReadBusyMs);
   // WAL keeps a killed writer from tearing the file; FULL sync makes each commit survive power
   // loss.
   const char* setup =
@@ -135,7 +143,6 @@ void SettingsStore::closeFile() {
   finalizeStatements();
   if (db) sqlite3_close_v2(db);
   db = nullptr;
-  inTransaction = false;
 }
 
 void SettingsStore::moveAside(const char* reason) {
@@ -163,18 +170,12 @@ void SettingsStore::reportError(const char* what) {
        db ? sqlite3_errmsg(db) : "no database");
 }
 
-bool SettingsStore::beginIfNeeded() {
-  if (!db) return false;
-  if (inTransaction) return true;
-  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    reportError("begin");
-    return false;
+SettingsStore::Stored SettingsStore::lookup(const std::string& key, const Pending** found) {
+  *found = nullptr;
+  if (auto entry = pending.find(key); entry != pending.end()) {
+    *found = &entry->second;
+    return entry->second.kind;
   }
-  inTransaction = true;
-  return true;
-}
-
-SettingsStore::Stored SettingsStore::lookup(const std::string& key) {
   if (!db) return Stored::Missing;
   bindKey(selectStatement, key);
   int rc = sqlite3_step(selectStatement);
@@ -195,94 +196,153 @@ SettingsStore::Stored SettingsStore::lookup(const std::string& key) {
   }
 }
 
+int64_t SettingsStore::readInteger(const Pending* found) {
+  return found ? found->integer : sqlite3_column_int64(selectStatement, 0);
+}
+
 bool SettingsStore::getBool(const std::string& key, bool defaultValue) {
-  Stored stored = lookup(key);
+  const Pending* found = nullptr;
+  Stored stored = lookup(key, &found);
   bool result = defaultValue;
-  if (stored == Stored::Integer || stored == Stored::Real) {
-    result = sqlite3_column_int64(selectStatement, 0) != 0;
-  }
+  if (stored == Stored::Integer || stored == Stored::Real) result = readInteger(found) != 0;
   endRead();
   return result;
 }
 
 int SettingsStore::getInt(const std::string& key, int defaultValue) {
-  Stored stored = lookup(key);
+  const Pending* found = nullptr;
+  Stored stored = lookup(key, &found);
   int result = defaultValue;
   if (stored == Stored::Integer || stored == Stored::Real) {
     // Saturated: a stored value past the int range must not wrap into a plausible one.
-    result = static_cast<int>(
-        std::clamp<sqlite3_int64>(sqlite3_column_int64(selectStatement, 0), INT_MIN, INT_MAX));
+    result = static_cast<int>(std::clamp<int64_t>(readInteger(found), INT_MIN, INT_MAX));
   }
   endRead();
   return result;
 }
 
 std::string SettingsStore::getString(const std::string& key, const std::string& defaultValue) {
-  Stored stored = lookup(key);
+  const Pending* found = nullptr;
+  Stored stored = lookup(key, &found);
   std::string result = defaultValue;
   if (stored == Stored::Text) {
-    const unsigned char* text = sqlite3_column_text(selectStatement, 0);
-    int length = sqlite3_column_bytes(selectStatement, 0);
-    result.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
+    if (found) {
+      result = found->text;
+    } else {
+      const unsigned char* text = sqlite3_column_text(selectStatement, 0);
+      int length = sqlite3_column_bytes(selectStatement, 0);
+      result.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
+    }
   }
   endRead();
   return result;
 }
 
 bool SettingsStore::hasKey(const std::string& key) {
-  bool found = lookup(key) != Stored::Missing;
+  const Pending* found = nullptr;
+  bool present = lookup(key, &found) != Stored::Missing;
   endRead();
-  return found;
+  return present;
 }
 
 void SettingsStore::endRead() {
   if (db) sqlite3_reset(selectStatement);
 }
 
-bool SettingsStore::startWrite(sqlite3_stmt* statement, const std::string& key) {
-  if (!beginIfNeeded()) return false;
-  bindKey(statement, key);
-  return true;
-}
-
-void SettingsStore::finishWrite(sqlite3_stmt* statement, const char* what) {
-  if (sqlite3_step(statement) != SQLITE_DONE) reportError(what);
-  sqlite3_reset(statement);
-}
-
-void SettingsStore::writeInteger(const std::string& key, int64_t value) {
-  if (!startWrite(upsertStatement, key)) return;
-  sqlite3_bind_int64(upsertStatement, 2, value);
-  finishWrite(upsertStatement, "write");
-}
-
 void SettingsStore::setBool(const std::string& key, bool value) {
-  writeInteger(key, value ? 1 : 0);
+  pending[key] = Pending{Stored::Integer, value ? 1 : 0, {}};
 }
 
 void SettingsStore::setInt(const std::string& key, int value) {
-  writeInteger(key, value);
+  pending[key] = Pending{Stored::Integer, value, {}};
 }
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {
-  if (!startWrite(upsertStatement, key)) return;
-  sqlite3_bind_text(upsertStatement, 2, value.data(), static_cast<int>(value.size()),
-                    SQLITE_TRANSIENT);
-  finishWrite(upsertStatement, "write");
+  pending[key] = Pending{Stored::Text, 0, value};
 }
 
 void SettingsStore::removeKey(const std::string& key) {
-  if (!startWrite(deleteStatement, key)) return;
-  finishWrite(deleteStatement, "delete");
+  pending[key] = Pending{};
 }
 
-void SettingsStore::commitFrame() {
-  if (!db || !inTransaction) return;
-  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    reportError("commit");
+bool SettingsStore::writeEntry(const std::string& key, const Pending& entry) {
+  sqlite3_stmt* statement = entry.kind == Stored::Missing ? deleteStatement : upsertStatement;
+  bindKey(statement, key);
+  if (entry.kind == Stored::Integer) {
+    sqlite3_bind_int64(statement, 2, entry.integer);
+  } else if (entry.kind == Stored::Text) {
+    sqlite3_bind_text(statement, 2, entry.text.data(), static_cast<int>(entry.text.size()),
+                      SQLITE_TRANSIENT);
   }
-  // A failed commit (busy) leaves the transaction open and is tried again next frame.
-  inTransaction = sqlite3_get_autocommit(db) == 0;
+  const bool written = sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  return written;
+}
+
+bool SettingsStore::writePending() {
+  // Never wait for the lock here: the frame loop must not stall while another program holds it.
+  sqlite3_busy_timeout(db, 0);
+  const bool begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_busy_timeout(db, kReadBusyMs);
+  if (!begun) {
+    noteCommitFailure("begin");
+    return false;
+  }
+  for (const auto& [key, entry] : pending) {
+    if (!writeEntry(key, entry)) {
+      noteCommitFailure("write");
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    noteCommitFailure("commit");
+    if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  return true;
+}
+
+// One line when commits start failing, not one a frame.
+void SettingsStore::noteCommitFailure(const char* what) {
+  if (failedFrames++ > 0) return;
+  logf(kTag, "settings store %s: %s failed: %s; keeping %zu writes and trying again each frame",
+       path.c_str(), what, sqlite3_errmsg(db), pending.size());
+}
+
+bool SettingsStore::commitFrame() {
+  if (pending.empty()) return true;
+  if (!db || !writePending()) return false;
+  if (failedFrames > 0) {
+    logf(kTag, "settings store %s: %zu writes saved after %d failed tries", path.c_str(),
+         pending.size(), failedFrames);
+    failedFrames = 0;
+  }
+  pending.clear();
+  return true;
+}
+
+bool SettingsStore::commitWithin(int milliseconds) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
+  while (!commitFrame()) {
+    if (!db || std::chrono::steady_clock::now() >= deadline) {
+      std::string keys;
+      size_t named = 0;
+      for (const auto& entry : pending) {
+        if (named++ == kKeysNamed) {
+          keys += ", ...";
+          break;
+        }
+        keys += (keys.empty() ? "" : ", ") + entry.first;
+      }
+      logf(kTag, "settings store %s: %zu writes could not be saved: %s", path.c_str(),
+           pending.size(), keys.c_str());
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
 }  // namespace eng

@@ -13,13 +13,7 @@ TextureCache* TextureCache::getInstance() {
 TextureCache::TextureCache() = default;
 
 std::string TextureCache::resolvePath(const std::string& name) const {
-  if (resolver) return resolver(name);
-  if (!name.empty() && name[0] == '/') return name;
   return FileUtils::getInstance()->fullPathForFilename(name);
-}
-
-void TextureCache::setPathResolver(std::function<std::string(const std::string&)> value) {
-  resolver = std::move(value);
 }
 
 Texture* TextureCache::addImage(const std::string& name) {

@@ -1,8 +1,8 @@
 // Keeps one texture per picture name so that thousands of sprites share it. Names are turned
-// into file paths through the resource search paths.
+// into file paths by the resource file lookup, which refuses names that leave the resource
+// folders, as it does for every other kind of file.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -24,15 +24,12 @@ class TextureCache {
   void removeAllTextures();
   size_t size() const { return textures.size(); }
 
-  // Maps a picture name to a file path. The default uses the resource search paths when they are
-  // available, else the name itself.
-  void setPathResolver(std::function<std::string(const std::string&)> resolver);
+  // The file path of a picture name; "" when it is missing or refused.
   std::string resolvePath(const std::string& name) const;
 
  private:
   TextureCache();
   std::unordered_map<std::string, RefPtr<Texture>> textures;
-  std::function<std::string(const std::string&)> resolver;
 };
 
 }  // namespace eng

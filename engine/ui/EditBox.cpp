@@ -78,15 +78,19 @@ void EditBox::setText(const std::string& value) {
   refresh();
 }
 
+// Every setter that changes a label's size lays the labels out again: whether a text overflows
+// the box, and so where it is anchored, depends on it.
 void EditBox::setFontName(const std::string& value) {
   fontName = value;
   if (textLabel) textLabel->setSystemFontName(value);
   if (placeholderLabel) placeholderLabel->setSystemFontName(value);
+  refresh();
 }
 
 void EditBox::setFontSize(float size) {
   fontSize = size;
   if (textLabel) textLabel->setSystemFontSize(size);
+  refresh();
 }
 
 void EditBox::setFontColor(const Color3B& value) {
@@ -95,6 +99,7 @@ void EditBox::setFontColor(const Color3B& value) {
 }
 
 void EditBox::setPlaceHolder(const std::string& value) {
+  placeholderSource = value;
   placeholder = clean(value);
   refresh();
 }
@@ -107,6 +112,15 @@ void EditBox::setPlaceholderFontColor(const Color3B& value) {
 void EditBox::setPlaceholderFontSize(float size) {
   placeholderFontSize = size;
   if (placeholderLabel) placeholderLabel->setSystemFontSize(size);
+  refresh();
+}
+
+void EditBox::setInputMode(InputMode mode) {
+  inputMode = mode;
+  placeholder = clean(placeholderSource);
+  text = clean(text);
+  composition = clean(composition);
+  refresh();
 }
 
 void EditBox::setDelegate(EditBoxDelegate* watcher) {
@@ -256,6 +270,8 @@ void EditBox::refresh() {
       label->setAnchorPoint(overflows ? Vec2(0, 0) : Vec2(0, 1));
       label->setPosition(kPadding, overflows ? kPadding : size.height - kPadding);
     } else {
+      // One line never wraps (a box switched from many lines to one drops its wrap width).
+      label->setWidth(0);
       // Likewise a line wider than the box shows its end.
       bool overflows = label->getContentSize().width > innerWidth;
       label->setAnchorPoint(overflows ? Vec2(1, 0.5f) : Vec2(0, 0.5f));

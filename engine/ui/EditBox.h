@@ -40,7 +40,9 @@ class EditBox : public TextInputTarget {
   void setPlaceholderFontSize(float size);
   void setReturnType(ReturnType type) { returnType = type; }
   ReturnType getReturnType() const { return returnType; }
-  void setInputMode(InputMode mode) { inputMode = mode; }
+  // The text and the placeholder follow the new mode (line breaks kept or made spaces) and
+  // are laid out again, so the order of the set-up calls never changes the layout.
+  void setInputMode(InputMode mode);
   InputMode getInputMode() const { return inputMode; }
   // The delegate must outlive the box, unless it is a Ref: then a dead one is skipped.
   void setDelegate(EditBoxDelegate* delegate);
@@ -77,6 +79,8 @@ class EditBox : public TextInputTarget {
   std::string text;
   std::string composition;
   std::string placeholder;
+  // The placeholder as it was given; `placeholder` is it cleaned for the current mode.
+  std::string placeholderSource;
   std::string fontName;
   float fontSize = 24;
   float placeholderFontSize = 24;

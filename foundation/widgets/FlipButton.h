@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -14,14 +15,15 @@ class Touch;
 
 // A two-sided card button (the title page's menu cards, the selection page's start card):
 // touching turns it to its back, sliding off turns it to its front again, lifting on it runs
-// its callback. The owner hands it every touch; it looks at no touch id. The card sprite is
-// its only child.
+// its callback. The owner hands it every touch; it follows one touch at a time, the one that
+// last began on it, and ignores every other. The card sprite is its only child.
 class FlipButton : public eng::Node {
  public:
   using Callback = std::function<void()>;
 
   static constexpr float BACK_HALF_TURN = 0.08f;
   static constexpr float FRONT_HALF_TURN = 0.2f;
+  static constexpr int NO_TOUCH = INT_MAX;
 
   // Null when the front picture cannot be loaded.
   static FlipButton* create(const std::string& front, const std::string& back);
@@ -31,7 +33,7 @@ class FlipButton : public eng::Node {
   void setCallback(const Callback& callback);
   void flipBackAnimation();
   void flipFrontAnimation();
-  // Back on its front at once, every turn stopped.
+  // Back on its front at once, every turn stopped, following no touch.
   void setDefault();
   eng::Rect getRect() const;
 
@@ -42,6 +44,7 @@ class FlipButton : public eng::Node {
 
   FlipState getState() const { return state; }
   eng::Sprite* getCard() const { return card; }
+  int getOwnedTouchId() const { return ownedTouchId; }
 
  private:
   bool isInside(eng::Touch* touch) const;
@@ -51,4 +54,5 @@ class FlipButton : public eng::Node {
   std::string backImage;
   Callback callback;
   FlipState state = FRONT;
+  int ownedTouchId = NO_TOUCH;
 };

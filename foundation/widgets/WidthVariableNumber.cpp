@@ -74,6 +74,12 @@ int WidthVariableNumber::getNum() const {
   return number;
 }
 
+float WidthVariableNumber::getRowWidth() const {
+  const int length = static_cast<int>(Common::to_string(number).size());
+  const float width = cellWidth - 2 * inset;
+  return (length - 1) * (width - kern) + width;
+}
+
 void WidthVariableNumber::setNumEffect(int value) {
   setNum(value);
   // By tag, as the pops join the same holder while this runs.

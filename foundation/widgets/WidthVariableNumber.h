@@ -18,6 +18,9 @@ class WidthVariableNumber : public eng::Node {
 
   void setNum(int number);
   int getNum() const;
+  // How wide the row of glyphs now shown is, from the first glyph's left edge to the last
+  // one's right edge (the content size counts whole cells instead).
+  float getRowWidth() const;
   // setNum, then a pop over every digit.
   void setNumEffect(int number);
 

@@ -6,19 +6,20 @@ import pix
 import ui
 from pix import rgba
 
-# Picture number -> look. `weapon` picks the prop, `hair_style` the silhouette.
+# Picture number -> look. `name` is what the name plates say: the game's own name for the
+# character, as in the result messages. `weapon` picks the prop, `hair_style` the silhouette.
 CHARS = {
-    700: dict(key="nar", name="ナル", hair="red", hair2="red2", eyes="blue", coat="blue", coat2="navy",
+    700: dict(key="nar", name="ナルハ", hair="red", hair2="red2", eyes="blue", coat="blue", coat2="navy",
               trim="white", hair_style="pony", weapon="sword", glow="sky"),
-    701: dict(key="eri", name="エリ", hair="gold", hair2="orange", eyes="green", coat="red", coat2="red2",
+    701: dict(key="eri", name="エリー", hair="gold", hair2="orange", eyes="green", coat="red", coat2="red2",
               trim="white", hair_style="long", weapon="wand", glow="pink"),
-    750: dict(key="luc", name="ルカ", hair="silver", hair2="ice2", eyes="teal", coat="teal", coat2="navy",
+    750: dict(key="luc", name="ルーシ", hair="silver", hair2="ice2", eyes="teal", coat="teal", coat2="navy",
               trim="ice", hair_style="hood", weapon="bow", glow="ice"),
-    752: dict(key="mik", name="ミッカ", hair="violet", hair2="purple", eyes="orange", coat="orange",
+    752: dict(key="mik", name="ミカ", hair="violet", hair2="purple", eyes="orange", coat="orange",
               coat2="brown", trim="yellow", hair_style="twin", weapon="staff", glow="orange"),
-    702: dict(key="ox", name="オクス", hair="brown", hair2="brown2", eyes="green2", coat="olive",
+    702: dict(key="ox", name="オックス", hair="brown", hair2="brown2", eyes="green2", coat="olive",
               coat2="brown2", trim="sand", hair_style="spiky", weapon="axe", glow="lime"),
-    751: dict(key="gav", name="ガヴィ", hair="grey", hair2="grey2", eyes="gold", coat="purple2",
+    751: dict(key="gav", name="ガヴィリ", hair="grey", hair2="grey2", eyes="gold", coat="purple2",
               coat2="night", trim="gold", hair_style="hat", weapon="gun", glow="violet"),
 }
 

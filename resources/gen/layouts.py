@@ -3,18 +3,58 @@ stages.txt.
 
 A record at picture row p falls due when the map has scrolled 4 x (H - 224 - p)
 points (the map is 160 pixels drawn 4x across a 640 x 896 window). Every
-record lies at or below the boss row, so all of them are due by the time the
-"bossstop" record halts the map; the boss shares that row, so it comes out
-in the frame the map stops or the one after."""
+record lies at or below the arena row, where "bossstop" halts the map, so all
+of them are due by then. The boss comes out while the map still scrolls: it
+appears on the play window's top edge and sinks in until the map stops, so
+its record lies far enough ahead of the stop for its whole picture to end up
+under the HUD (see boss_lead_rows)."""
+import math
+
 import maps
+import mobs
 
 SCALE = 4
+MAP_POINTS_PER_ROW = SCALE  # the map picture is drawn at this scale
 WINDOW_H = 896
 DIFFICULTIES = ["easy", "normal", "hard", "hell", "god"]
 EXTRA = [-1, 0, 1, 2, 3]
-BOSS_ROW = 60
+BOSS_ROW = 60  # the arena: the map stops when this row reaches the window's top edge
 BOSS_COLUMN = 80
 BOSS_MUSIC = "m730_boss.mp3"
+BOSSES = ["boss-0", "boss-1", "boss-2", "boss-3"]
+
+# The boss's sink-in: 2 points down on every second frame while the map still scrolls, and
+# with the boss on the enemy list the map scrolls 1 point a frame.
+SINK_POINTS, SINK_EVERY, SCROLL_WITH_ENEMIES = 2, 2, 1
+BOSS_SPRITE_SCALE = 4
+MAP_POINTS_PER_ROW = SCALE  # the map picture is drawn at this scale
+# The lowest edge of the HUD over the play window's top: the boss gauge, 28 points high, hangs
+# centred 100 points below the top (the score reaches down to 68, the pause button to 92).
+HUD_LINE = 100 + 28 // 2
+# The map may run 2 points past the boss's due point (3-point steps while the screen is empty)
+# and the sink comes in 2-point steps, so up to 4 points of the lead can be lost.
+LEAD_SLACK = 4
+
+
+def boss_climb(k):
+    """How far boss k's own timeline lifts it above the line where its sink-in ended, in
+    points. Boss00 rises ((40 - v) div 8)^3 / 4 a step through its shock-wave pattern; Boss01
+    moves only sideways; Boss02 drifts 1.2 points a step for up to 70 + 31 steps; Boss03
+    dashes 6 points a step for 10 steps."""
+    if k == 0:
+        return sum(((40 - v) // 8) ** 3 / 4 for v in range(40))
+    return {1: 0, 2: 1.2 * (70 + 31), 3: 6 * 10}[k]
+
+
+def boss_lead_rows(k):
+    """Map rows between boss k's record and "bossstop": enough scrolling for the sink-in to
+    bring the top of its picture below the HUD line, with room for the climbs of its timeline."""
+    height = mobs.BOSS_FRAMES[700 + k][1] * BOSS_SPRITE_SCALE
+    sink_needed = HUD_LINE + height / 2 + boss_climb(k) + LEAD_SLACK
+    sink_per_row = MAP_POINTS_PER_ROW * SINK_POINTS / SINK_EVERY / SCROLL_WITH_ENEMIES
+    return math.ceil(sink_needed / sink_per_row)
+
+
 KINDS = {"enemy0", "enemy1", "enemy2", "enemy4", "enemy5", "enemy6", "enemy8", "enemy11"}
 
 
@@ -89,10 +129,13 @@ def records(stage, difficulty):
             if not 8 <= col <= maps.WIDTH - 8:
                 raise ValueError(f"{stage['code']}{difficulty}: wave {i} spawns off the map at {col}")
             recs.append((base + dr, w["kind"], str(col)))
-    recs.append((BOSS_ROW + 40, "bgm", BOSS_MUSIC))
-    recs.append((BOSS_ROW + 30, "adv", stage["boss_story"]))
+    if stage["boss"] not in BOSSES:
+        raise ValueError(f"stage {stage['index']}: unknown boss {stage['boss']}")
+    boss_row = BOSS_ROW + boss_lead_rows(BOSSES.index(stage["boss"]))
+    recs.append((boss_row + 40, "bgm", BOSS_MUSIC))
+    recs.append((boss_row + 30, "adv", stage["boss_story"]))
+    recs.append((boss_row, stage["boss"], str(BOSS_COLUMN)))
     recs.append((BOSS_ROW, "bossstop", "0"))
-    recs.append((BOSS_ROW, stage["boss"], str(BOSS_COLUMN)))
     recs.append((BOSS_ROW, "fin", "0"))
     for r in recs:
         if r[0] < BOSS_ROW:

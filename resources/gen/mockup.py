@@ -147,7 +147,7 @@ def story(root):
     lines = ["しずかすぎる……。", "鳥の声がひとつも", "しないよ。"]
     for i, text in enumerate(lines):
         pix.draw_text(s.img, text, 34, 60, 1136 - (mw.height - 220) + i * 49, "white", None, anchor="lt")
-    pix.draw_text(s.img, "ナル", 30, 40, 1136 - (mw.height - 160), "white", None, anchor="lb")
+    pix.draw_text(s.img, "ナルハ", 30, 40, 1136 - (mw.height - 160), "white", None, anchor="lb")
     pix.draw_text(s.img, "静かな森", 30, 50, 1136 - (1136 - pw.height * 1.5), "white", None, anchor="lb")
     return s.img
 

@@ -4,7 +4,7 @@ Sizes here are layout: the screens place their parts by these pictures'
 content sizes (the title cards, the settings column, the HUD corners)."""
 import math
 
-from PIL import ImageDraw
+from PIL import Image, ImageDraw
 
 import chars
 import maps
@@ -35,6 +35,14 @@ def _right_caption(w, h, text_w, text):
     img = pix.canvas(w, h)
     text_part = ui.caption(text_w, h, text, fill="white")
     img.paste(text_part, (w - text_w, 0), text_part)
+    return img
+
+
+def _padded_caption(w, h, x, text_w, text, fill):
+    """A caption of text_w points at x inside a clear picture of w points."""
+    img = pix.canvas(w, h)
+    part = ui.caption(text_w, h, text, fill=fill)
+    img.paste(part, (x, 0), part)
     return img
 
 
@@ -142,14 +150,20 @@ def splash():
 
 
 def side_banner():
-    return ui.side_banner(1280, 1136, 640)
+    # 1280 x 1600 covers every window shape the game is laid out for, from 3:4 (852 points
+    # wide) to 9:21 (1493 points tall).
+    return ui.side_banner(1280, 1600, 640, 1136)
 
 
 def white_snow():
-    s = pix.canvas(16, 16)
-    pix.disc(s, 7.5, 7.5, 6, rgba("white", 120))
-    pix.disc(s, 7.5, 7.5, 4, rgba("white", 220))
-    pix.disc(s, 7.5, 7.5, 2, "white")
+    # The splash overlay lays these at scale 2 on a 60-point grid with every other column half
+    # a step lower; the farthest point from any centre is 37.5 points away, so the solid core
+    # (42 points at that scale) leaves no gap for the page beneath to show through.
+    # Clear pixels are white too, so that smoothing at small window scales blends the edges
+    # into white rather than into a dark fringe.
+    s = Image.new("RGBA", (24, 24), (255, 255, 255, 0))
+    pix.disc(s, 11.5, 11.5, 11.5, rgba("white", 140))
+    pix.disc(s, 11.5, 11.5, 10.5, "white")
     return pix.up(s, 2)
 
 
@@ -420,7 +434,9 @@ def pictures():
     t["game_damage_effect.png"] = damage
     t["game_gameover.png"] = lambda: overlay_text("GAME OVER", "red")
     t["game_stageclear.png"] = lambda: overlay_text("STAGE CLEAR", "gold")
-    t["game_lbl_score.png"] = lambda: ui.caption(96, 40, "スコア")
+    # The score number is right-aligned 300 points right of the caption's left edge: seven
+    # digits reach back to 49 points from it, so the text keeps to the first 46.
+    t["game_lbl_score.png"] = lambda: ui.caption(48, 40, "スコア", align="left")
     t["game_mini_heart_icon.png"] = lambda: mobs.item("heart")
     t["game_mini_skill_icon.png"] = lambda: mobs.item("skill")
     t["game_thumb_main_700.png"] = chars.unknown_face
@@ -465,13 +481,19 @@ def pictures():
     t["select_lbl_main.png"] = lambda: ui.ribbon(220, 40, "メイン", "blue")
     t["select_lbl_support.png"] = lambda: ui.ribbon(220, 40, "サポート", "pink")
     t["select_lbl_hp.png"] = lambda: ui.caption(44, 30, "HP", fill="lime")
-    t["select_lbl_lv.png"] = lambda: ui.caption(56, 32, "Lv", fill="gold")
+    # The main picker puts the level number 20 points right of this caption's centre minus half
+    # its width: the wide clear margins move the level row left, so "10", the caption beside
+    # it and a five-digit experience number fit in the big picture. The text ends 29 points
+    # inside the right edge, clear of the first digit in the picker and in the window.
+    t["select_lbl_lv.png"] = lambda: _padded_caption(100, 32, 20, 56, "Lv", "gold")
     t["select_lbl_lv_small.png"] = lambda: ui.caption(40, 22, "Lv", fill="gold")
     # The picker centres this caption 2/3 of its width right of the level number's left edge,
-    # so its left sixth lies over the level digit: the text keeps to the right 80 points.
-    t["select_lbl_nextlv.png"] = lambda: _right_caption(100, 30, 80, "次のLvまで")
-    # Narrow: the friendship number, right-aligned at x 150 in the window, reaches left to 78.
-    t["select_lbl_friendship.png"] = lambda: ui.caption(64, 30, "きずな", fill="pink")
+    # so its left part lies over the level digits: the text keeps to the right 80 points,
+    # clear of "10", and the experience number starts at the picture's right edge.
+    t["select_lbl_nextlv.png"] = lambda: _right_caption(120, 30, 80, "次のLvまで")
+    # Narrow: the friendship number, right-aligned at x 150 in the window, inks from x 67 on
+    # at 100, so the text ends before 15 + 50.
+    t["select_lbl_friendship.png"] = lambda: ui.caption(52, 30, "きずな", fill="pink", size=17)
     for num in (700, 701, 750, 752):
         c = chars.CHARS[num]
         t[f"select_lbl_friendship_{num}.png"] = (lambda c=c: ui.caption(180, 32, c["name"] + "とのきずな", fill="pink"))

@@ -149,20 +149,30 @@ def shadow_bar(w, h, down):
     d = ImageDraw.Draw(img)
     for y in range(h):
         t = y / (h - 1)
-        a = int(220 * (t if down else 1 - t))
+        # faint enough that only its outermost rows hide what lies under them: the first row's
+        # rank at the top of the list stays readable
+        a = int(150 * (t if down else 1 - t))
         a = (a // 32) * 32
         d.line([(0, y), (w, y)], fill=rgba("night", a))
     return img
 
 
-def side_banner(w, h, frame_w):
-    """Decorated bands beside the 640-point frame on wide screens; clear in the middle."""
+def side_banner(w, h, frame_w, frame_h):
+    """Decorated bands round the 640 x 1136 frame, beside it on wide screens and above and
+    below it on tall ones; clear in the middle. Drawn over every scene, so whatever a scene
+    leaves outside the frame (another page, the map, nothing) never shows."""
     img = snow_sky(w, h, 91, top="navy", bottom="night", flakes=300)
-    clear = pix.canvas(frame_w, h)
-    x0 = (w - frame_w) // 2
-    img.paste(clear, (x0, 0))
-    pix.rect(img, x0 - 8, 0, x0 - 1, h, "ink")
-    pix.rect(img, x0 + frame_w, 0, x0 + frame_w + 7, h, "ink")
-    pix.rect(img, x0 - 12, 0, x0 - 9, h, "ice2")
-    pix.rect(img, x0 + frame_w + 8, 0, x0 + frame_w + 11, h, "ice2")
+    x0, y0 = (w - frame_w) // 2, (h - frame_h) // 2
+    img.paste(pix.canvas(frame_w, frame_h), (x0, y0))
+    x1, y1 = x0 + frame_w, y0 + frame_h
+    # an ink rule and an ice rule hugging the frame on every side
+    pix.rect(img, x0 - 8, y0 - 8, x0 - 1, y1 + 7, "ink")
+    pix.rect(img, x1, y0 - 8, x1 + 7, y1 + 7, "ink")
+    pix.rect(img, x0 - 8, y0 - 8, x1 + 7, y0 - 1, "ink")
+    pix.rect(img, x0 - 8, y1, x1 + 7, y1 + 7, "ink")
+    pix.rect(img, x0 - 12, y0 - 12, x0 - 9, y1 + 11, "ice2")
+    pix.rect(img, x1 + 8, y0 - 12, x1 + 11, y1 + 11, "ice2")
+    pix.rect(img, x0 - 12, y0 - 12, x1 + 11, y0 - 9, "ice2")
+    pix.rect(img, x0 - 12, y1 + 8, x1 + 11, y1 + 11, "ice2")
+    img.paste(pix.canvas(frame_w, frame_h), (x0, y0))
     return img

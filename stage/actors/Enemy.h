@@ -71,10 +71,9 @@ class Enemy : public StageObject {
   eng::Sprite* getSprite() const { return sprite; }
   eng::Sprite* getDamageSprite() const { return damageSprite; }
 
-  // A situation set up directly, as an editor would: place the enemy, set its worth and HP.
+  // A situation set up directly, as an editor would: place the enemy, set its worth.
   void setPos(eng::Vec2 position) { pos = position; }
   void setPoint(int value) { point = value; }
-  void setHp(int value) { hp = value; }
 
  protected:
   // Common creation of a kind: position, stage, body and flash pictures at scale 4.

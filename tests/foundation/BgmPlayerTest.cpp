@@ -4,6 +4,8 @@
 
 #include "engine/audio/NullAudio.h"
 #include "foundation/BgmPlayer.h"
+#include "support/HeadlessGame.h"
+#include "support/TempSaveData.h"
 #include "tests/foundation/FreshStore.h"
 
 namespace {
@@ -12,9 +14,7 @@ class BgmPlayerTest : public FreshStore {
  protected:
   void SetUp() override {
     FreshStore::SetUp();
-    auto backend = std::make_unique<eng::NullAudio>();
-    record = backend.get();
-    eng::Audio::setInstance(std::move(backend));
+    record = HeadlessGame::installNullAudio();
     // The player outlives every test; start each one from silence with the switch on.
     player().setSoundOn(true);
     player().stopBgm();
@@ -116,23 +116,21 @@ TEST_F(BgmPlayerTest, StopBgmStillStopsMusicStartedBeforeTheSwitchWentOff) {
 TEST(BgmPlayerLaunch, BuiltFromTheStoredSwitch) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto launch = [](bool storedSound) {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("hv_bgm_launch_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    eng::FileUtils::getInstance()->setDataDir(dir.string());
-    eng::SettingsStore::getInstance()->setBool("sound", storedSound);
-    eng::SettingsStore::closeInstance();
-    auto backend = std::make_unique<eng::NullAudio>();
-    eng::NullAudio* record = backend.get();
-    eng::Audio::setInstance(std::move(backend));
+    bool ok = false;
+    {
+      // Left before the exit, which would skip its removal.
+      TempSaveData save;
+      eng::SettingsStore::getInstance()->setBool("sound", storedSound);
+      eng::SettingsStore::closeInstance();
+      eng::NullAudio* record = HeadlessGame::installNullAudio();
 
-    BgmPlayer& player = BgmPlayer::getInstance();
-    player.stopSe();
-    player.playBgm("title.mp3", true);
-    bool ok = player.getSoundOn() == storedSound && record->getCalls("stopEffect").size() == 1 &&
-              record->getCalls("stopEffect")[0].id == 0 &&
-              record->getCalls("playBackgroundMusic").size() == (storedSound ? 1u : 0u);
-    std::filesystem::remove_all(dir);
+      BgmPlayer& player = BgmPlayer::getInstance();
+      player.stopSe();
+      player.playBgm("title.mp3", true);
+      ok = player.getSoundOn() == storedSound && record->getCalls("stopEffect").size() == 1 &&
+           record->getCalls("stopEffect")[0].id == 0 &&
+           record->getCalls("playBackgroundMusic").size() == (storedSound ? 1u : 0u);
+    }
     std::exit(ok ? 0 : 1);
   };
   EXPECT_EXIT(launch(false), ::testing::ExitedWithCode(0), "");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "engine/scene/Sprite.h"
 #include "foundation/widgets/FlipButton.h"
 #include "foundation/widgets/SelectFlipButton.h"
@@ -138,6 +141,79 @@ TEST_F(FlipCards, FlipButtonTouches) {
   EXPECT_EQ(flip->getState(), FRONT);
   EXPECT_FLOAT_EQ(flip->getCard()->getScaleX(), 1.0f);
   EXPECT_EQ(flip->getCard()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(FlipCards, FlipButtonActsOnlyForTheTouchThatBeganOnIt) {
+  // Each step is one touch phase; the card is at (320, 500), 120 x 80.
+  enum Kind { Down, Move, Up, Cancel };
+  struct Step {
+    Kind kind;
+    int id;
+    float x, y;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int calls;
+    FlipState state;  // after the turns have finished
+  };
+  const Case cases[] = {
+      {"begun outside, slid in and let go inside",
+       {{Down, 1, 10, 10}, {Move, 1, 320, 500}, {Up, 1, 320, 500}},
+       0,
+       FRONT},
+      {"a second finger let go on a held card",
+       {{Down, 1, 320, 500}, {Down, 2, 10, 10}, {Move, 2, 320, 500}, {Up, 2, 320, 500}},
+       0,
+       BACK},
+      {"a second finger sliding off a held card",
+       {{Down, 1, 320, 500}, {Down, 2, 10, 10}, {Move, 2, 600, 10}, {Up, 1, 320, 500}},
+       1,
+       BACK},
+      {"the cancel of another touch",
+       {{Down, 1, 320, 500}, {Cancel, 2, 0, 0}, {Up, 1, 320, 500}},
+       1,
+       BACK},
+      {"the holder cancelled, then its id let go inside",
+       {{Down, 1, 320, 500}, {Cancel, 1, 0, 0}, {Up, 1, 320, 500}},
+       0,
+       FRONT},
+      {"the newest touch-down on it takes it over",
+       {{Down, 1, 320, 500}, {Down, 2, 330, 510}, {Up, 1, 320, 500}, {Up, 2, 330, 510}},
+       1,
+       BACK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    flip->setDefault();
+    calls = 0;
+    std::map<int, eng::Touch> fingers;
+    for (const Step& step : c.steps) {
+      const eng::Vec2 at(step.x, step.y);
+      if (step.kind == Down) fingers.insert_or_assign(step.id, eng::Touch(step.id, at));
+      auto found = fingers.find(step.id);
+      eng::Touch other(step.id, at);
+      eng::Touch* finger = found != fingers.end() ? &found->second : &other;
+      if (step.kind != Cancel) finger->moveTo(at);
+      switch (step.kind) {
+        case Down:
+          flip->onTouchBegan(finger, nullptr);
+          break;
+        case Move:
+          flip->onTouchMoved(finger, nullptr);
+          break;
+        case Up:
+          flip->onTouchEnded(finger, nullptr);
+          break;
+        case Cancel:
+          flip->onTouchCancelled(finger, nullptr);
+          break;
+      }
+    }
+    for (int i = 0; i < 30; ++i) step(1.0f / 60);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(flip->getState(), c.state);
+  }
 }
 
 TEST_F(FlipCards, EndedInsideWithoutCallbackTurnsToTheFront) {

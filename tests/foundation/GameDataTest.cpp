@@ -259,6 +259,96 @@ TEST_F(GameDataTest, DamagedValuesFallBackToTheKeyDefault) {
   EXPECT_TRUE(log.contains("nar_bullet_equip_1"));
 }
 
+// Lines of the log that name a key.
+int linesNaming(const eng::LogCapture& log, const std::string& key) {
+  int n = 0;
+  for (const std::string& message : log.messages()) {
+    if (message.find(" " + key + " ") != std::string::npos) ++n;
+  }
+  return n;
+}
+
+TEST_F(GameDataTest, DamagedProgressReadsAsTheNearestLegalValue) {
+  enum Read { LEVEL, SLOT_LEVEL, EXP, PERCENT };
+  struct Case {
+    const char* key;
+    int stored;
+    Read read;
+    int expected;
+  };
+  // Each damaged value appears once in this file: a value is reported once per process.
+  const Case cases[] = {
+      {"nar_lv", 99, LEVEL, 10},
+      {"nar_lv", 11, LEVEL, 10},
+      {"nar_lv", 0, LEVEL, 1},
+      {"nar_lv", INT_MIN, LEVEL, 1},
+      {"nar_bullet1_lv", 6, SLOT_LEVEL, 5},
+      {"nar_bullet1_lv", -1, SLOT_LEVEL, 0},
+      {"nar_bullet1_lv", INT_MAX, SLOT_LEVEL, 5},
+      {"nar_exp", 80001, EXP, 80000},
+      {"nar_exp", INT_MAX, EXP, 80000},
+      {"nar_sup_eri", 101, PERCENT, 100},
+      {"nar_sup_eri", 5000, PERCENT, 100},
+      // What the rules allow reads as stored, silently.
+      {"nar_exp", -500, EXP, -500},
+      {"nar_exp", INT_MIN, EXP, INT_MIN},
+      {"nar_sup_eri", -50, PERCENT, -50},
+      {"nar_lv", 10, LEVEL, 10},
+      {"nar_bullet1_lv", 0, SLOT_LEVEL, 0},
+  };
+  const auto read = [this](Read what) {
+    switch (what) {
+      case LEVEL:
+        return data()->getLevel();
+      case SLOT_LEVEL:
+        return data()->getBulletLevel(Util::bulletType(Util::PLAYER_NAR, 0));
+      case EXP:
+        return data()->getExp();
+      case PERCENT:
+        return data()->getSupPercent();
+    }
+    return -1;
+  };
+  for (const Case& c : cases) {
+    wipe();
+    store()->setInt(c.key, c.stored);
+    eng::LogCapture log;
+    EXPECT_EQ(read(c.read), c.expected) << c.key << " = " << c.stored;
+    EXPECT_EQ(read(c.read), c.expected) << c.key << " = " << c.stored;
+    const bool damaged = c.stored != c.expected;
+    EXPECT_EQ(linesNaming(log, c.key), damaged ? 1 : 0) << c.key << " = " << c.stored;
+    // Reading never repairs the store behind the game's back.
+    EXPECT_EQ(store()->getInt(c.key, 12345), c.stored) << c.key;
+  }
+}
+
+TEST_F(GameDataTest, DamagedLevelNeverMakesAnInvincibleCharacter) {
+  store()->setInt("nar_lv", 999);
+  EXPECT_EQ(data()->getHP(), 275);
+  store()->setInt("nar_lv", -999);
+  EXPECT_EQ(data()->getHP(), 193);
+}
+
+TEST_F(GameDataTest, GrowingReplacesTheDamagedValuesAndReportsAReturnOfTheDamage) {
+  store()->setInt("nar_lv", 77);
+  store()->setInt("nar_exp", 123456);
+  store()->setInt("nar_sup_eri", 777);
+  eng::LogCapture log;
+  EXPECT_EQ(data()->getLevel(), 10);
+  data()->addExp(700);
+  // The capped total is 80000, so the character is at the top of the table.
+  EXPECT_EQ(store()->getInt("nar_exp", -1), 80000);
+  EXPECT_EQ(store()->getInt("nar_lv", -1), 10);
+  EXPECT_EQ(store()->getInt("nar_bullet1_lv", -1), 5);
+  EXPECT_EQ(store()->getInt("nar_sup_eri", -1), 100);
+  EXPECT_EQ(linesNaming(log, "nar_lv"), 1);
+
+  // The same damage written again by something else is news again.
+  store()->setInt("nar_lv", 77);
+  EXPECT_EQ(data()->getLevel(), 10);
+  EXPECT_EQ(linesNaming(log, "nar_lv"), 2);
+}
+
 TEST_F(GameDataTest, UnknownTableIndicesNeverBuildAKeyWithoutItsWord) {
   auto badStage = static_cast<Util::STAGE>(7);
   auto badDifficult = static_cast<Util::DIFFICULT>(5);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +7,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "support/TempDir.h"
 
 namespace {
 
@@ -72,17 +73,13 @@ class HeadlessLaunch : public ::testing::Test {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the hosts are run by the normal build";
 #endif
-    dataDir = std::filesystem::temp_directory_path() / ("hv_launch_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dataDir);
   }
 
   std::filesystem::path store() const {
     return dataDir / "settings.sqlite3";
   }
-  std::filesystem::path dataDir;
+  const hvtest::TempDir folder{"hv_launch"};
+  const std::filesystem::path dataDir{folder.path()};
 };
 
 #ifdef HV_LAUNCHER

@@ -6,6 +6,7 @@
 #include "foundation/BgmPlayer.h"
 #include "foundation/widgets/SwipeContentNode.h"
 #include "foundation/widgets/SwipeWindow.h"
+#include "support/HeadlessGame.h"
 #include "tests/foundation/WidgetScene.h"
 
 namespace {
@@ -17,9 +18,7 @@ class SwipeWindowTest : public WidgetScene {
  protected:
   void SetUp() override {
     WidgetScene::SetUp();
-    auto backend = std::make_unique<eng::NullAudio>();
-    audio = backend.get();
-    eng::Audio::setInstance(std::move(backend));
+    audio = HeadlessGame::installNullAudio();
     BgmPlayer::getInstance().setSoundOn(true);
     writePicture("page0.png", 100, 50, {200, 0, 0, 255});
     writePicture("page1.png", 120, 50, {0, 200, 0, 255});

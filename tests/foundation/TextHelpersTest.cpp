@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "foundation/Common.h"
 #include "foundation/GameUtility.h"
 #include "foundation/UtilHV.h"
+#include "support/TempDir.h"
 
 using ::testing::ElementsAre;
 
@@ -23,21 +23,17 @@ using Lines = std::vector<std::vector<std::string>>;
 class ScriptFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("hv_scripts_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root);
     previousRoot = eng::FileUtils::getInstance()->getResourceRoot();
     eng::FileUtils::getInstance()->setResourceRoot(root.string());
   }
-  void TearDown() override {
-    eng::FileUtils::getInstance()->setResourceRoot(previousRoot);
-    std::filesystem::remove_all(root);
-  }
+  void TearDown() override { eng::FileUtils::getInstance()->setResourceRoot(previousRoot); }
   Lines read(const std::string& contents) {
     std::ofstream(root / "script.txt", std::ios::binary) << contents;
     return GameUtility::fileToContent("script.txt");
   }
 
-  std::filesystem::path root;
+  const hvtest::TempDir folder{"hv_scripts"};
+  const std::filesystem::path root{folder.path()};
   std::string previousRoot;
 };
 

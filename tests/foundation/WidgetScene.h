@@ -3,37 +3,32 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/files/FileUtils.h"
 #include "engine/input/Touch.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "support/ScreenProbe.h"
+#include "support/TempDir.h"
+#include "support/TempSaveData.h"
 
 // A running scene to put widgets in, and pictures made on the fly in a resource folder of the
 // test's own.
 class WidgetScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = std::filesystem::temp_directory_path() /
-           ("hv_widgets_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-            std::to_string(::getpid()));
-    std::filesystem::create_directories(root);
     previousRoot = eng::FileUtils::getInstance()->getResourceRoot();
     eng::FileUtils::getInstance()->setResourceRoot(root.string());
-    // Stored settings (the sound switch) live in the test's folder too.
-    previousDataDir = eng::FileUtils::getInstance()->getDataDir();
-    eng::SettingsStore::closeInstance();
-    eng::FileUtils::getInstance()->setDataDir((root / "data").string());
+    // Stored settings (the sound switch) start empty too.
+    save.emplace();
     director()->reset();
     // Pictures are cached by name, and every test makes its own under the same names.
     eng::TextureCache::getInstance()->removeAllTextures();
@@ -44,10 +39,8 @@ class WidgetScene : public ::testing::Test {
   void TearDown() override {
     director()->reset();
     eng::TextureCache::getInstance()->removeAllTextures();
-    eng::SettingsStore::closeInstance();
-    eng::FileUtils::getInstance()->setDataDir(previousDataDir);
+    save.reset();
     eng::FileUtils::getInstance()->setResourceRoot(previousRoot);
-    std::filesystem::remove_all(root);
   }
 
   static eng::Director* director() { return eng::Director::getInstance(); }
@@ -76,13 +69,11 @@ class WidgetScene : public ::testing::Test {
   void step(float dt) { director()->getActionManager()->update(dt); }
 
   // The picture a sprite shows.
-  static std::string pictureOf(const eng::Sprite* sprite) {
-    const eng::Texture* texture = sprite->getTexture();
-    return texture == nullptr ? "" : std::filesystem::path(texture->getPath()).filename().string();
-  }
+  static std::string pictureOf(const eng::Sprite* sprite) { return probe::pictureName(sprite); }
 
   eng::Scene* scene = nullptr;
-  std::filesystem::path root;
+  const hvtest::TempDir folder{"hv_widgets"};
+  const std::filesystem::path root{folder.path()};
   std::string previousRoot;
-  std::string previousDataDir;
+  std::optional<TempSaveData> save;
 };

@@ -1,4 +1,4 @@
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "foundation/widgets/SwipeWindow.h"
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
+#include "support/WindowShape.h"
 #include "tests/foundation/WidgetScene.h"
 
 namespace {
@@ -16,12 +17,9 @@ namespace {
 class WidgetSheet : public WidgetScene {
  protected:
   // The colour of the frame's pixel at design point (x, y) (y up, one pixel per point).
-  static SDL_Color pixel(SDL_Surface* image, int x, int y) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + (image->h - 1 - y) * rgba->pitch;
-    SDL_Color c{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
-    SDL_FreeSurface(rgba);
-    return c;
+  static SDL_Color pixel(const shape::Shot& shot, int x, int y) {
+    const uint8_t* p = shot.at(x, shot.height - 1 - y);
+    return SDL_Color{p[0], p[1], p[2], p[3]};
   }
   static bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 };
@@ -64,11 +62,9 @@ TEST_F(WidgetSheet, EveryWidgetInOneFrame) {
   scene->addChild(number);
 
   std::string file = std::string(HV_BINARY_DIR) + "/foundation_widgets.png";
-  ASSERT_TRUE(director()->saveScreenshot(file));
-  SDL_Surface* image = IMG_Load(file.c_str());
-  ASSERT_NE(image, nullptr);
-  ASSERT_EQ(image->w, 640);
-  ASSERT_EQ(image->h, 1136);
+  const shape::Shot image = shape::take(file);
+  ASSERT_EQ(image.width, 640);
+  ASSERT_EQ(image.height, 1136);
 
   // 5, 0 and 7 are 26 points wide, 22 apart, centred on x = 298, 320 and 342.
   struct Probe {
@@ -93,7 +89,6 @@ TEST_F(WidgetSheet, EveryWidgetInOneFrame) {
   EXPECT_TRUE(same(back, SDL_Color{40, 80, 220, 255})) << int(back.r) << "," << int(back.g);
   SDL_Color face = pixel(image, 160, 1000);
   EXPECT_TRUE(same(face, SDL_Color{220, 60, 60, 255})) << int(face.r) << "," << int(face.g);
-  SDL_FreeSurface(image);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // it, with the local ranking server where the road needs one. The checks look at what a player
 // would notice (saved frames, log lines) and at what is stored (the save data, the server's
 // database).
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,8 +18,10 @@
 #include <vector>
 
 #include "../support/LocalRankingServer.h"
+#include "engine/platform/SettingsStore.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
+#include "support/WindowShape.h"
 
 #ifdef HV_LAUNCHER
 
@@ -118,29 +122,40 @@ struct Rgb {
 // Mean colour of a box of window pixels in a saved frame.
 Rgb meanColour(const std::string& png, int x, int y, int width, int height) {
   Rgb mean;
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return mean;
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!surface) return mean;
-  const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+  const shape::Shot shot = shape::load(png);
+  if (shot.width == 0) return mean;
   for (int row = y; row < y + height; ++row) {
     for (int column = x; column < x + width; ++column) {
-      const uint8_t* p = pixels + row * surface->pitch + column * 4;
+      const uint8_t* p = shot.at(column, row);
       mean.r += p[0];
       mean.g += p[1];
       mean.b += p[2];
     }
   }
   const double count = static_cast<double>(width) * height;
-  mean = {mean.r / count, mean.g / count, mean.b / count};
-  SDL_FreeSurface(surface);
-  return mean;
+  return {mean.r / count, mean.g / count, mean.b / count};
 }
 
 std::string describe(const Rgb& c) {
   return "rgb(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
          ")";
+}
+
+// Two saved frames, pixel by pixel: how many pixels differ inside the box (or, when inside is
+// false, outside it). -1 when a frame cannot be read or the sizes differ.
+long differingPixels(const std::string& pngA, const std::string& pngB, SDL_Rect box, bool inside) {
+  const shape::Shot a = shape::load(pngA);
+  const shape::Shot b = shape::load(pngB);
+  if (a.width == 0 || a.width != b.width || a.height != b.height) return -1;
+  long count = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      const bool inBox = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+      if (inBox != inside) continue;
+      if (std::memcmp(a.at(x, y), b.at(x, y), 4) != 0) ++count;
+    }
+  }
+  return count;
 }
 
 // Whether each text appears in the log, in this order.
@@ -267,6 +282,163 @@ TEST_F(Scenario, SeededStageRunRepeatsExactly) {
     EXPECT_FALSE(first.frames[i] == other.frames[i]) << "frame " << i << " ignores the seed";
   }
   EXPECT_EQ(first.stored, again.stored);
+}
+
+// A stage started with --first-scene stage, played to its result: the story skipped, a sweep,
+// then, the character having fallen, taps that open the result.
+Finger oneStageToItsResult() {
+  Finger finger;
+  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
+  finger.steer(500, 1700, kSteerY);
+  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
+  return finger;
+}
+
+// A damaged number in the save, one launch and one stage each: the stage and the result play and
+// draw exactly as with the nearest value the key may hold, the game says so once, and afterwards
+// the store differs from that run's only in the damaged key's own row. A support percent below 0
+// is no damage: it is kept, and the heart gauge it drains shows empty, never less.
+TEST_F(Scenario, DamagedSaveNumbersPlayAsTheNearestLegalValue) {
+  const std::string input = oneStageToItsResult().save(dir);
+  struct Run {
+    std::string start, hud, result;
+    std::map<std::string, std::string> stored;
+    std::string log;
+  };
+  auto play = [&](const std::string& name, const std::string& key, int value) {
+    Run run;
+    const std::string folder = dir.file(name);
+    dir.write(name + "/device-id", "0b3e1c2a-1111-4222-8333-444455556666\n");
+    {
+      eng::SettingsStore store(folder + "/settings.sqlite3");
+      store.setInt(key, value);
+      store.commitFrame();
+    }
+    run.start = folder + "/start.png";
+    run.hud = folder + "/hud.png";
+    run.result = folder + "/result.png";
+    const Outcome outcome =
+        launch(folder, "--first-scene stage --server http://127.0.0.1:9 " +
+                           std::string("--seed 7 --frames 4000 --input '") + input +
+                           "' --screenshot 450:'" + run.start + "' --screenshot 1000:'" + run.hud +
+                           "' --screenshot 3900:'" + run.result + "'");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
+    run.stored = storedSettings(folder);
+    run.log = outcome.log;
+    return run;
+  };
+  auto linesNaming = [](const std::string& log, const std::string& key) {
+    int n = 0;
+    for (size_t at = log.find(" " + key + " = "); at != std::string::npos;
+         at = log.find(" " + key + " = ", at + 1))
+      ++n;
+    return n;
+  };
+  // The heart gauge, in window pixels of the 640 x 1136 frame.
+  const SDL_Rect heartBar{355, 995, 250, 40};
+
+  struct Case {
+    const char* key;
+    int damaged;
+    int legal;  // the value the game must play as
+    bool kept;  // no damage: read as stored, so only the heart gauge may differ
+  };
+  const Case cases[] = {
+      {"nar_lv", 99, 10, false},        {"nar_lv", -3, 1, false},
+      {"nar_bullet1_lv", 9, 5, false},  {"nar_bullet1_lv", -1, 0, false},
+      {"nar_exp", 90000, 80000, false}, {"nar_sup_eri", 150, 100, false},
+      {"nar_sup_eri", -50, 0, true},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.key) + "_" + std::to_string(c.damaged);
+    SCOPED_TRACE(name);
+    const Run damaged = play(name, c.key, c.damaged);
+    const Run legal = play(name + "_legal", c.key, c.legal);
+    if (damaged.log.find("game over") == std::string::npos) {
+      ADD_FAILURE() << "no result reached";
+      continue;
+    }
+    EXPECT_EQ(linesNaming(damaged.log, c.key), c.kept ? 0 : 1) << damaged.log;
+
+    EXPECT_EQ(differingPixels(damaged.start, legal.start, heartBar, false), 0);
+    EXPECT_EQ(differingPixels(damaged.hud, legal.hud, heartBar, false), 0);
+    if (c.kept) {
+      // The drained gauge is drawn as it was at the start: empty.
+      EXPECT_EQ(differingPixels(damaged.hud, damaged.start, heartBar, true), 0);
+    } else {
+      EXPECT_EQ(differingPixels(damaged.hud, legal.hud, heartBar, true), 0);
+      EXPECT_EQ(differingPixels(damaged.result, legal.result, SDL_Rect{}, false), 0)
+          << "the result draws otherwise";
+    }
+
+    std::map<std::string, std::string> others = damaged.stored, legalOthers = legal.stored;
+    others.erase(c.key);
+    legalOthers.erase(c.key);
+    EXPECT_EQ(others, legalOthers);
+    if (c.kept) {
+      const int score = std::stoi(damaged.stored.at("stage0_highScore_easy"));
+      EXPECT_EQ(damaged.stored.at(c.key), std::to_string(c.damaged + score / 100));
+    } else {
+      EXPECT_EQ(damaged.stored.at(c.key), legal.stored.at(c.key));
+    }
+  }
+}
+
+// Another program (a second copy, a backup tool) holds the save file's write lock for three seconds
+// from before the launch, while the game plays a stage to its result and quits: nothing the game
+// wrote is lost, and it plays as it does with the file free.
+TEST_F(Scenario, StagePlayedWhileTheSaveIsLockedKeepsEveryWrite) {
+  const std::string input = oneStageToItsResult().save(dir);
+  struct Run {
+    std::string result;
+    std::map<std::string, std::string> stored;
+    Outcome outcome;
+  };
+  auto play = [&](const std::string& name, int lockMs) {
+    Run run;
+    const std::string folder = dir.file(name);
+    dir.write(name + "/device-id", "0b3e1c2a-1111-4222-8333-444455556666\n");
+    const std::string path = folder + "/settings.sqlite3";
+    { eng::SettingsStore create(path); }
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    pid_t holder = -1;
+    if (lockMs > 0) {
+      holder = ::fork();
+      if (holder == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        const char locked =
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (::write(ready[1], &locked, 1) != 1) ::_exit(1);
+        ::usleep(static_cast<useconds_t>(lockMs) * 1000);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ::_exit(0);
+      }
+      char locked = 0;
+      EXPECT_EQ(::read(ready[0], &locked, 1), 1);
+      EXPECT_TRUE(locked) << "the holder could not lock the file";
+    }
+    ::close(ready[0]);
+    ::close(ready[1]);
+    run.result = folder + "/result.png";
+    run.outcome = launch(folder, "--first-scene stage --server http://127.0.0.1:9 --seed 7 " +
+                                     std::string("--frames 4000 --input '") + input +
+                                     "' --screenshot 3900:'" + run.result + "'");
+    if (holder > 0) ::waitpid(holder, nullptr, 0);
+    run.stored = storedSettings(folder);
+    return run;
+  };
+  const Run free = play("free", 0);
+  const Run locked = play("locked", 3000);
+  ASSERT_EQ(locked.outcome.exitCode, 0) << locked.outcome.log;
+  EXPECT_TRUE(
+      inOrder(locked.outcome.log, {"database is locked", "game over", "writes saved after"}));
+  EXPECT_EQ(locked.outcome.log.find("could not be saved"), std::string::npos);
+  EXPECT_NE(free.stored.count("stage0_highScore_easy"), 0u) << "the run wrote no result";
+  EXPECT_EQ(locked.stored, free.stored);
+  EXPECT_EQ(differingPixels(locked.result, free.result, SDL_Rect{}, false), 0);
 }
 
 // Damaged or missing things around the game: it says so and carries on, or refuses cleanly.

@@ -12,6 +12,7 @@
 #include "foundation/widgets/SwipeWindow.h"
 #include "menus/MenuScene.h"
 #include "support/FakeHttpTransport.h"
+#include "support/ScreenProbe.h"
 
 void MenuFixture::SetUp() {
   game.useTempFolder("menus", false);
@@ -93,8 +94,7 @@ eng::Vec2 MenuFixture::worldCentre(eng::Node* node) {
 }
 
 std::string MenuFixture::pictureOf(const eng::Sprite* sprite) {
-  const eng::Texture* texture = sprite != nullptr ? sprite->getTexture() : nullptr;
-  return texture == nullptr ? "" : std::filesystem::path(texture->getPath()).filename().string();
+  return probe::pictureName(sprite);
 }
 
 void MenuFixture::answer(bool success, long status, const std::string& body) {

@@ -188,16 +188,29 @@ TEST_F(MenuSceneTest, ThePageHooksRunAtTheStartAndAfterTheFade) {
   EXPECT_TRUE(title->isUpdateScheduled());
 }
 
-TEST_F(MenuSceneTest, SlidingFromTheRankingCardOntoFreePlayOpensTheSelection) {
+TEST_F(MenuSceneTest, ACardActsOnlyForTheTouchThatBeganOnIt) {
   MenuScene* scene = openMenu();
   const eng::Vec2 ranking = worldCentre(card(scene, 1));
   const eng::Vec2 free = worldCentre(card(scene, 0));
+  // Slid from the ranking card onto free play: free play never turns, and the lift there opens
+  // nothing.
   touch(Phase::Began, 1, ranking);
   stepSeconds(0.3f);
   touch(Phase::Moved, 1, free);
   stepSeconds(0.5f);
   EXPECT_EQ(card(scene, 1)->getState(), FRONT);
-  EXPECT_EQ(card(scene, 0)->getState(), BACK);
+  EXPECT_EQ(card(scene, 0)->getState(), FRONT);
+  touch(Phase::Ended, 1, free);
+  stepSeconds(0.5f);
+  EXPECT_EQ(scene->getCurrentLayer(), LAYER_TITLE);
+
+  // A second finger lifted over a card another finger holds leaves it alone; the holder's lift
+  // still opens the page.
+  touch(Phase::Began, 1, free);
+  touch(Phase::Began, 2, eng::Vec2(320, 700));
+  touch(Phase::Moved, 2, free);
+  touch(Phase::Ended, 2, free);
+  EXPECT_EQ(scene->getCurrentLayer(), LAYER_TITLE);
   touch(Phase::Ended, 1, free);
   EXPECT_EQ(scene->getCurrentLayer(), LAYER_SELECT);
 }

@@ -11,6 +11,7 @@
 #include "menus/SelectFixture.h"
 #include "menus/SelectMainCharacterLayer.h"
 #include "menus/SelectSupportCharacterLayer.h"
+#include "support/CardLayout.h"
 
 namespace {
 
@@ -65,9 +66,40 @@ TEST_F(SelectPickersTest, TheDifficultyPickerOffersTheStagesUnlockedCardsInItsLa
     }
     if (c.cards == 5) {
       EXPECT_EQ(picker->getCard(Util::DIFFICULT_HELL)->getPosition(),
-                centre + eng::Vec2(-w.width / 2 - 20, -2 * w.height / 3));
+                centre + eng::Vec2(-w.width / 2 - 20, -w.height - 20));
       EXPECT_EQ(picker->getCard(Util::DIFFICULT_GOD)->getPosition(),
-                centre + eng::Vec2(w.width / 2 + 20, -2 * w.height / 3));
+                centre + eng::Vec2(w.width / 2 + 20, -w.height - 20));
+    }
+  }
+}
+
+TEST_F(SelectPickersTest, ATapAnywhereOnACardChoosesThatCardAndNoCardCoversAnother) {
+  for (Util::DIFFICULT_UNLOCK unlock :
+       {Util::DIFFICULT_UNLOCK_HARD, Util::DIFFICULT_UNLOCK_HELL, Util::DIFFICULT_UNLOCK_GOD}) {
+    SCOPED_TRACE(unlock);
+    data()->setStageDifficultUnlock(Util::STAGE_0, unlock);
+    SelectLayer* page = openSelect({});
+    tap(button(page, 1));
+    auto* picker = dynamic_cast<SelectDifficultLayer*>(page->getOpenPicker());
+    ASSERT_NE(picker, nullptr);
+    const size_t count = picker->getCardCount();
+    for (size_t a = 0; a < count; ++a) {
+      for (size_t b = a + 1; b < count; ++b) {
+        EXPECT_EQ(
+            sharedArea(picker->getCard(Util::DIFFICULT(a)), picker->getCard(Util::DIFFICULT(b))), 0)
+            << a << " and " << b;
+      }
+    }
+    for (size_t d = 0; d < count; ++d) {
+      for (eng::Vec2 point : pointsOn(picker->getCard(Util::DIFFICULT(d)))) {
+        tapAt(point);
+        EXPECT_EQ(data()->getDifficult(), Util::DIFFICULT(d)) << point.x << ", " << point.y;
+      }
+    }
+    // Normal and hell touch along the centre line: the card drawn on top takes it.
+    if (unlock == Util::DIFFICULT_UNLOCK_HELL) {
+      tapAt(ViewPoint::center(0, 0));
+      EXPECT_EQ(data()->getDifficult(), Util::DIFFICULT_HELL);
     }
   }
 }
@@ -123,7 +155,7 @@ TEST_F(SelectPickersTest, AStoredDifficultyTheStageDoesNotOfferMarksNoCard) {
   }
 }
 
-TEST_F(SelectPickersTest, TheBackKeyClosesOnlyThePickerAndKeepsTheChoiceWithoutARefresh) {
+TEST_F(SelectPickersTest, TheBackKeyClosesOnlyThePickerAndThePageShowsTheStoredChoice) {
   SelectLayer* page = openSelect({});
   tap(button(page, 1));
   auto* picker = dynamic_cast<SelectDifficultLayer*>(page->getOpenPicker());
@@ -137,7 +169,7 @@ TEST_F(SelectPickersTest, TheBackKeyClosesOnlyThePickerAndKeepsTheChoiceWithoutA
   EXPECT_EQ(find<SelectDifficultLayer>(page), nullptr);
   EXPECT_EQ(menu()->getCurrentLayer(), LAYER_SELECT);
   EXPECT_EQ(data()->getDifficult(), Util::DIFFICULT_HARD);
-  EXPECT_EQ(pictureOf(page->getDifficultButton()), "common_btn_easy.png");
+  EXPECT_EQ(pictureOf(page->getDifficultButton()), "common_btn_hard.png");
 }
 
 TEST_F(SelectPickersTest, TheMainPickerOffersTheUnlockedCharactersInRowsOrTwoRows) {
@@ -242,12 +274,12 @@ TEST_F(SelectPickersTest, TappingASupportIconStoresItForTheMainCharacter) {
   EXPECT_EQ(data()->getSupport(Util::PLAYER_NAR), Util::PLAYER_LUC);
   EXPECT_EQ(pictureOf(picker->getBigPicture()), "select_big_750.png");
   EXPECT_EQ(picker->getFriendshipNumber()->getNum(), data()->getSupPercent());
-  // Closed by the back key: the choice stays, the page's window keeps its picture.
+  // Closed by the back key: the choice stays, and the page's window shows it.
   backKey();
   stepFrames(1);
   EXPECT_EQ(find<SelectSupportCharacterLayer>(page), nullptr);
   EXPECT_EQ(data()->getSupport(), Util::PLAYER_LUC);
-  EXPECT_EQ(pictureOf(page->getSupportWindow()), "select_small_701.png");
+  EXPECT_EQ(pictureOf(page->getSupportWindow()), "select_small_750.png");
 }
 
 TEST_F(SelectPickersTest, PickerRowsHideTheSecondRowForAnEmptySlot) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RankingUiFixture.h"
 #include "engine/input/InputDispatcher.h"
@@ -81,6 +82,53 @@ TEST_F(FormsTest, NameDialogStoresAndRegistersWhatWasTyped) {
     EXPECT_EQ(okCalls, 1);
     EXPECT_EQ(cancelCalls, 0);
     EXPECT_FALSE(isOpen(dialog));
+  }
+}
+
+TEST_F(FormsTest, NameFieldRefusesWhileTypingWhatTheNameWillNotKeep) {
+  // Typing goes on piece by piece (keys, pastes, the back space key); the field shows at each
+  // step only what the name would keep.
+  const std::string nineteen(19, 'n');
+  const std::string kBackSpace = "<back space>";
+  const struct {
+    const char* label;
+    std::vector<std::string> pieces;  // kBackSpace is the back space key
+    std::string shown;
+  } cases[] = {
+      {"separators", {"a", ",", "b", "@", "c"}, "abc"},
+      {"a pasted line with separators", {"x,y@z"}, "xyz"},
+      {"past 20 characters", {nineteen, "abc"}, nineteen + "a"},
+      {"room again after a back space",
+       {nineteen, "a", kBackSpace, kBackSpace, "bc"},
+       nineteen.substr(1) + "bc"},
+      {"characters, not bytes",
+       {"あいうえおかきくけこさしすせそたちつてと", "な"},
+       "あいうえおかきくけこさしすせそたちつてと"},
+      {"control characters",
+       {"a\x01\x7f"
+        "b"},
+       "ab"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    InputTextLayer* dialog = openNameDialog();
+    eng::EditBox* box = dialog->getEditBox();
+    tap(worldCentre(box));
+    ASSERT_TRUE(box->isEditing());
+    for (const std::string& piece : c.pieces) {
+      if (piece == kBackSpace) {
+        eng::InputDispatcher::getInstance()->dispatchKey(eng::KeyCode::Backspace, true);
+        eng::InputDispatcher::getInstance()->dispatchKey(eng::KeyCode::Backspace, false);
+      } else {
+        eng::InputDispatcher::getInstance()->dispatchText(piece, false);
+      }
+    }
+    EXPECT_EQ(box->getText(), c.shown);
+    EXPECT_EQ(box->getDisplayedText(), c.shown + "|");
+    // What the field shows is what OK stores.
+    tap(eng::Vec2(320, 1130));
+    tapNode(dialog->getOkButton());
+    EXPECT_EQ(GameData::getInstance()->getUserName(), c.shown);
   }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,19 +14,17 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "foundation/GameData.h"
+#include "foundation/ViewPoint.h"
 #include "foundation/widgets/SelectFlipButton.h"
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "ranking/DifficultLayer.h"
 #include "ranking/LogLayer.h"
 #include "ranking/TableScroll.h"
+#include "support/CardLayout.h"
+#include "support/ScreenProbe.h"
 
 namespace {
-
-std::string pictureOf(const eng::Sprite* sprite) {
-  const eng::Texture* texture = sprite->getTexture();
-  return texture == nullptr ? "" : std::filesystem::path(texture->getPath()).filename().string();
-}
 
 // The parts of one built row: plate picture, rank, name, score and the two icons.
 struct ShownRow {
@@ -43,7 +40,7 @@ ShownRow readCell(eng::TableViewCell* cell) {
   ShownRow shown;
   auto* plate = dynamic_cast<eng::Sprite*>(cell->getChildren().at(0));
   if (plate == nullptr) return shown;
-  shown.plate = pictureOf(plate);
+  shown.plate = probe::pictureName(plate);
   std::vector<eng::Sprite*> icons;
   std::vector<WidthVariableNumber*> numbers;
   for (eng::Node* child : plate->getChildren()) {
@@ -56,8 +53,8 @@ ShownRow readCell(eng::TableViewCell* cell) {
     shown.score = numbers[1]->getNum();
   }
   if (icons.size() == 2) {
-    shown.mainIcon = pictureOf(icons[0]);
-    shown.supportIcon = pictureOf(icons[1]);
+    shown.mainIcon = probe::pictureName(icons[0]);
+    shown.supportIcon = probe::pictureName(icons[1]);
   }
   return shown;
 }
@@ -204,6 +201,34 @@ TEST_F(DifficultPickerTest, OffersTheDifficultiesOpenOnTheSelectedStage) {
     ASSERT_EQ(picker->getCards().size(), c.cards);
     for (size_t i = 0; i < c.cards; ++i) EXPECT_EQ(picker->getCards().at(i)->getTag(), int(i));
     EXPECT_EQ(backCards(picker), std::vector<int>{Util::DIFFICULT_NORMAL});
+    picker->back();
+  }
+}
+
+TEST_F(DifficultPickerTest, ATapAnywhereOnACardChoosesThatCardAndNoCardCoversAnother) {
+  GameData* data = GameData::getInstance();
+  for (Util::DIFFICULT_UNLOCK unlock :
+       {Util::DIFFICULT_UNLOCK_HARD, Util::DIFFICULT_UNLOCK_HELL, Util::DIFFICULT_UNLOCK_GOD}) {
+    SCOPED_TRACE(unlock);
+    data->setStageDifficultUnlock(data->getStage(), unlock);
+    DifficultLayer* picker = open(Util::DIFFICULT_EASY);
+    const auto& cards = picker->getCards();
+    for (size_t a = 0; a < cards.size(); ++a) {
+      for (size_t b = a + 1; b < cards.size(); ++b) {
+        EXPECT_EQ(sharedArea(cards.at(a), cards.at(b)), 0) << a << " and " << b;
+      }
+    }
+    for (SelectFlipButton* card : cards) {
+      for (eng::Vec2 point : pointsOn(card)) {
+        tap(point);
+        EXPECT_EQ(picker->getSelected(), card->getTag()) << point.x << ", " << point.y;
+      }
+    }
+    // Normal and hell touch along the centre line: the card drawn on top takes it.
+    if (unlock == Util::DIFFICULT_UNLOCK_HELL) {
+      tap(ViewPoint::center(0, 0));
+      EXPECT_EQ(picker->getSelected(), Util::DIFFICULT_HELL);
+    }
     picker->back();
   }
 }

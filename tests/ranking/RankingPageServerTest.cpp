@@ -77,16 +77,8 @@ TEST_F(RankingPageServerTest, RegisteredNameAndPostedScoresComeBackOnThePage) {
   ASSERT_TRUE(runUntil(
       [&] { return queryText(server.databasePath(), "SELECT COUNT(*) FROM scores") == "3"; }));
 
-  eng::Scene* scene = MenuScene::createScene();
-  eng::Director::getInstance()->runWithScene(scene);
-  MenuScene* menu = nullptr;
-  for (eng::Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<MenuScene*>(child)) menu = found;
-  }
-  ASSERT_NE(menu, nullptr);
-  auto* page = dynamic_cast<RankingLayer*>(menu->getPage(LAYER_RANKING));
-  menu->setLayerAnimation(LAYER_RANKING);
-  stepSeconds(0.4f);
+  buildMenu();
+  arrive();
 
   // No name yet: the dialog comes first; the name typed there is what the lists show.
   InputTextLayer* dialog = nullptr;

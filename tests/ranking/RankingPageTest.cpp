@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/SelectFlipButton.h"
 #include "foundation/widgets/SwipeWindow.h"
@@ -25,6 +26,7 @@
 #include "ranking/RankingLayer.h"
 #include "ranking/TableScroll.h"
 #include "support/FakeHttpTransport.h"
+#include "support/WindowShape.h"
 
 namespace {
 
@@ -36,25 +38,6 @@ class RankingPageTest : public RankingUiFixture {
     RankingUiFixture::SetUp();
     eng::SettingsStore::getInstance()->setString("uuid", "dev-9");
     GameData::getInstance()->setUserName("me");
-  }
-
-  // A new menu scene with the page built; the title page is in front.
-  void buildMenu() {
-    eng::Scene* scene = MenuScene::createScene();
-    eng::Director::getInstance()->runWithScene(scene);
-    for (eng::Node* child : scene->getChildren()) {
-      if (auto* found = dynamic_cast<MenuScene*>(child)) menu = found;
-    }
-    ASSERT_NE(menu, nullptr);
-    page = dynamic_cast<RankingLayer*>(menu->getPage(LAYER_RANKING));
-    ASSERT_NE(page, nullptr);
-    stepFrames(1);
-  }
-
-  // The title page's ranking card does this: the switch, then the ranking music.
-  void arrive() {
-    menu->setLayerAnimation(LAYER_RANKING);
-    stepSeconds(0.4f);
   }
 
   void openPage() {
@@ -84,10 +67,33 @@ class RankingPageTest : public RankingUiFixture {
     return names;
   }
   int shownRank() const { return page->getRankNumber()->getNum(); }
-  int shownScore() const { return page->getScoreNumber()->getNum(); }
 
-  MenuScene* menu = nullptr;
-  RankingLayer* page = nullptr;
+  // The plate of the list's row `index`, while that row's cell is built.
+  eng::Sprite* plateOf(int index) const {
+    TableScroll* list = page->getRankingList();
+    if (list == nullptr) return nullptr;
+    for (eng::Node* child : list->getTableView()->getContainer()->getChildren()) {
+      auto* cell = dynamic_cast<eng::TableViewCell*>(child);
+      if (cell == nullptr || cell->getIdx() != index) continue;
+      for (eng::Node* part : cell->getChildren()) {
+        if (auto* plate = dynamic_cast<eng::Sprite*>(part)) return plate;
+      }
+    }
+    return nullptr;
+  }
+
+  // Saves the frame under the build folder and reads it back.
+  static shape::Shot shoot(const std::string& file) {
+    return shape::take(std::string(HV_BINARY_DIR) + "/" + file);
+  }
+  // A dialog's pictures are drawn; the page's are not (dimmed or covered).
+  static void expectOverThePage(const shape::Shot& frame,
+                                const std::vector<eng::Sprite*>& dialogPictures,
+                                const std::vector<eng::Sprite*>& pagePictures) {
+    for (eng::Sprite* shown : dialogPictures) EXPECT_TRUE(shape::showsItsPicture(frame, shown));
+    for (eng::Sprite* behind : pagePictures) EXPECT_FALSE(shape::showsItsPicture(frame, behind));
+  }
+  int shownScore() const { return page->getScoreNumber()->getNum(); }
 };
 
 TEST_F(RankingPageTest, ArrivalAsksForTheTopListAndShowsTheReply) {
@@ -285,12 +291,18 @@ TEST_F(RankingPageTest, BackButtonLeavesAndDropsLateReplies) {
 
 TEST_F(RankingPageTest, ReplyAfterTheMenuSceneIsGoneIsDropped) {
   openPage();
-  eng::Director::getInstance()->replaceScene(eng::Scene::create());
+  eng::Scene* next = eng::Scene::create();
+  eng::Director::getInstance()->replaceScene(next);
   stepFrames(2);
   menu = nullptr;
   page = nullptr;
   answerOldest("0,0,1,1@late,1,1,0,0");  // must not reach the released page
   stepFrames(1);
+  // The player stays on the next scene, and the dropped reply left no rank behind.
+  EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), next);
+  EXPECT_TRUE(next->getChildren().empty());
+  EXPECT_EQ(GameData::getInstance()->getHighRank(Util::STAGE_0, Util::DIFFICULT_EASY), 0);
+  EXPECT_EQ(waitingRequests(), 0u);
 }
 
 TEST_F(RankingPageTest, HostileReplyNamesDoNotBreakThePage) {
@@ -303,6 +315,9 @@ TEST_F(RankingPageTest, HostileReplyNamesDoNotBreakThePage) {
   EXPECT_EQ(shownRows(), 2u);
 }
 
+// Pictures of the page to look at by eye (ranking_*.png under the build folder), read back: the
+// page's buttons and the first plates of the list are drawn where they belong, and each dialog is
+// drawn over the page, which lies dimmed behind it.
 TEST_F(RankingPageTest, ScreenshotOfTheFilledPage) {
   GameData::getInstance()->setRankingStage({Util::STAGE_0, Util::STAGE_1});
   openPage();
@@ -310,20 +325,50 @@ TEST_F(RankingPageTest, ScreenshotOfTheFilledPage) {
       "0,0,4,123450@ゆき,1,987650,0,1@bob,2,876540,1,0@carol,3,765430,2,3@dan,4,654320,3,2"
       "@eve,5,543210,0,0");
   stepFrames(2);
-  // Pictures to look at: the page with its list, the picker and the record window over it.
-  const std::string dir = std::string(HV_BINARY_DIR) + "/";
-  ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(dir + "ranking_page.png"));
+  const std::vector<eng::Sprite*> pageButtons(page->getButtons().begin(), page->getButtons().end());
+
+  const shape::Shot frame = shoot("ranking_page.png");
+  ASSERT_EQ(frame.width, 640);
+  ASSERT_EQ(frame.height, 1136);
+  for (eng::Sprite* shown : pageButtons) EXPECT_TRUE(shape::showsItsPicture(frame, shown));
+  // The best three plates, top down in rank order, between the stage name and the score panel.
+  float above = 1136;
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(index);
+    eng::Sprite* plate = plateOf(index);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_NE(plate->getTexture()->getPath().find(TableScroll::plateImage(index + 1)),
+              std::string::npos);
+    EXPECT_TRUE(shape::showsItsPicture(frame, plate));
+    const float y = worldCentre(plate).y;
+    EXPECT_LT(y, above);
+    EXPECT_GT(y, worldCentre(button(BACK)).y);
+    EXPECT_LT(y, worldCentre(button(DIFFICULTY)).y);
+    above = y;
+  }
+
   tapNode(button(DIFFICULTY));
   stepSeconds(0.5f);
-  ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(dir + "ranking_picker.png"));
+  DifficultLayer* picker = dialog<DifficultLayer>();
+  ASSERT_NE(picker, nullptr);
+  std::vector<eng::Sprite*> pickerPictures = {picker->getOkButton()};
+  for (SelectFlipButton* card : picker->getCards()) pickerPictures.push_back(card->getCard());
+  expectOverThePage(shoot("ranking_picker.png"), pickerPictures, pageButtons);
   backKey();
+
   tapNode(button(RECORD));
-  ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(dir + "ranking_record.png"));
+  ASSERT_NE(dialog<LogLayer>(), nullptr);
+  expectOverThePage(shoot("ranking_record.png"), {dialog<LogLayer>()->getBackButton()},
+                    pageButtons);
   tapNode(dialog<LogLayer>()->getBackButton());
+
   GameData::getInstance()->setUserName("");
   page->showAnimationEnd();
   stepFrames(1);
-  ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(dir + "ranking_name.png"));
+  InputTextLayer* name = dialog<InputTextLayer>();
+  ASSERT_NE(name, nullptr);
+  expectOverThePage(shoot("ranking_name.png"), {name->getOkButton(), name->getCancelButton()},
+                    pageButtons);
 }
 
 }  // namespace

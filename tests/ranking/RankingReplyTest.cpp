@@ -90,8 +90,42 @@ TEST(RankingReply, RowsKeepStartValuesAndIgnoreExtraFields) {
   expectRow(reply->users[1], " name ", 3, 5, 2, 3);
   expectRow(reply->users[2], "only", 7, 0, -1, -1);
   expectRow(reply->users[3], "", 8, 0, -1, -1);
-  // A negative rank or score from the server reads as 0; characters stay as sent.
-  expectRow(reply->users[4], "q", 0, 0, -1, -2);
+  // A negative score from the server reads as 0; rank and characters stay as sent.
+  expectRow(reply->users[4], "q", -4, 0, -1, -2);
+}
+
+TEST(RankingReply, RowsWhoseRankReadsMinusOneAreDropped) {
+  struct Case {
+    std::string row;
+    bool kept;
+    int rank;
+  };
+  const Case cases[] = {
+      {"x,-1,5", false, 0},
+      {"x, -1,5", false, 0},
+      {"x,-1abc,5", false, 0},
+      {"x,,5", false, 0},
+      {"x", false, 0},
+      {"x,-2,5", true, -2},
+      {"x,-0,5", true, 0},
+      {"x,0,5", true, 0},
+      {"x,abc,5", true, 0},
+      {"x,-,5", true, 0},
+      {"x,-99999999999,5", true, INT_MIN},
+      {"x,3,5", true, 3},
+  };
+  for (const Case& c : cases) {
+    for (bool top : {true, false}) {
+      const std::string body = "0,1@a,1,9@" + c.row + "@b,2,8";
+      const auto users =
+          top ? RankingReply::parseTop(body)->users : RankingReply::parseNear(body)->users;
+      ASSERT_EQ(users.size(), c.kept ? 3u : 2u) << c.row;
+      // The rows around it keep their places.
+      EXPECT_EQ(users.front().name, "a") << c.row;
+      EXPECT_EQ(users.back().name, "b") << c.row;
+      if (c.kept) expectRow(users[1], "x", c.rank, 5, -1, -1);
+    }
+  }
 }
 
 TEST(RankingReply, TopHeaderWithoutRankOrScoreLeavesThemZero) {

@@ -7,6 +7,8 @@
 #include "engine/ui/EditBox.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
+#include "menus/MenuScene.h"
+#include "ranking/RankingLayer.h"
 #include "support/FakeHttpTransport.h"
 
 void RankingUiFixture::SetUp() {
@@ -34,12 +36,32 @@ void RankingUiFixture::TearDown() {
   GameData::getInstance()->setRankingStage({});
   game.close();
   transport = nullptr;
+  menu = nullptr;
+  page = nullptr;
 }
 
 eng::Scene* RankingUiFixture::runEmptyScene() {
   eng::Scene* scene = eng::Scene::create();
   eng::Director::getInstance()->runWithScene(scene);
   return scene;
+}
+
+void RankingUiFixture::buildMenu() {
+  eng::Scene* scene = MenuScene::createScene();
+  eng::Director::getInstance()->runWithScene(scene);
+  for (eng::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<MenuScene*>(child)) menu = found;
+  }
+  ASSERT_NE(menu, nullptr);
+  page = dynamic_cast<RankingLayer*>(menu->getPage(LAYER_RANKING));
+  ASSERT_NE(page, nullptr);
+  stepFrames(1);
+}
+
+void RankingUiFixture::arrive() {
+  ASSERT_NE(menu, nullptr);
+  menu->setLayerAnimation(LAYER_RANKING);
+  stepSeconds(0.4f);
 }
 
 void RankingUiFixture::stepFrames(int count) {

@@ -19,6 +19,9 @@ class Node;
 class Scene;
 }  // namespace eng
 
+class MenuScene;
+class RankingLayer;
+
 // A ranking screen test: headless director at the 640 x 1136 design frame with the built
 // resources on the search paths, stored settings of its own, and the ranking client talking to a
 // fake transport whose requests wait until the test answers them. Touches go through the input
@@ -30,6 +33,11 @@ class RankingUiFixture : public ::testing::Test {
 
   // A plain scene to put dialogs in, running.
   eng::Scene* runEmptyScene();
+  // A new menu scene, running a frame with its title page in front; sets `menu` and `page` (its
+  // ranking page, built but not yet shown).
+  void buildMenu();
+  // What the title page's ranking card does: the switch to the ranking page, then its music.
+  void arrive();
   void stepFrames(int count);
   void stepSeconds(float seconds);
 
@@ -56,6 +64,8 @@ class RankingUiFixture : public ::testing::Test {
 
   eng::FakeHttpTransport* transport = nullptr;
   eng::NullAudio* audio = nullptr;
+  MenuScene* menu = nullptr;
+  RankingLayer* page = nullptr;
   std::filesystem::path root;
 
  private:

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
+#include "foundation/GameApplication.h"
 #include "resources/ResourceFiles.h"
 
 using namespace hvtest;
@@ -20,11 +23,11 @@ TEST(Manifest, EveryListedFileIsBuilt) {
   }
 }
 
+// The folders are the ones the launch puts on the search paths, so a file outside them could
+// never be found by name.
 TEST(Manifest, FilesLieInTheSearchFolders) {
-  const std::set<std::string> folders = {
-      "adv",    "back",   "bgm",         "bullet",  "chara", "common", "debug",   "enemy",
-      "fonts",  "game",   "label_skill", "map",     "music", "player", "ranking", "request",
-      "result", "script", "select",      "setting", "sound", "title"};
+  const std::vector<std::string>& searched = GameApplication::resourceFolders();
+  const std::set<std::string> folders(searched.begin(), searched.end());
   for (const ManifestEntry& e : readManifest())
     EXPECT_TRUE(folders.count(e.folder)) << e.folder << "/" << e.name;
   for (const std::string& f : folders)

@@ -146,34 +146,63 @@ TEST(PictureSizes, RecordCaptionsLeaveTheirLowerHalfToTheNumber) {
   }
 }
 
-TEST(PictureSizes, FriendshipCaptionEndsBeforeAThreeDigitNumber) {
-  // On the support window the caption hangs right from x 15 and the friendship number (digit
-  // strip 2, kern 20) is right-aligned at x 150; 100 is its widest value.
-  PixelSize caption = sizeOf("select_lbl_friendship.png");
-  PixelSize strip = sizeOf("common_number_2.png");
-  const float glyph = strip.width / 10.0f;
-  const float numberLeft = 150 - 2 * (glyph - 20) - glyph / 2;
-  EXPECT_LE(15 + caption.width, numberLeft);
-}
+namespace {
 
-TEST(PictureSizes, NextLevelCaptionClearsASingleLevelDigit) {
-  // The main picker centres the caption at 2/3 of its width right of where the level number
-  // begins; a digit of strip 2 (44 wide) inks up to about 34 points from there.
-  std::optional<std::filesystem::path> path = findResource("select_lbl_nextlv.png");
-  ASSERT_TRUE(path);
+// The first and last columns with a drawn pixel inside a part of a picture (x from its left).
+struct Inked {
+  int first = -1;
+  int last = -1;
+};
+
+Inked inkedColumns(const std::string& name, int x0 = 0, int width = -1) {
+  Inked inked;
+  std::optional<std::filesystem::path> path = findResource(name);
+  if (!path) {
+    ADD_FAILURE() << "not built: " << name;
+    return inked;
+  }
   SDL_Surface* loaded = IMG_Load(path->c_str());
-  ASSERT_NE(loaded, nullptr);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* rgba =
+      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(loaded);
-  ASSERT_NE(rgba, nullptr);
-  int firstInked = rgba->w;
+  if (!rgba) {
+    ADD_FAILURE() << "not a picture: " << name;
+    return inked;
+  }
+  if (width < 0) width = rgba->w - x0;
   for (int y = 0; y < rgba->h; ++y) {
     const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      if (row[x * 4 + 3] != 0) firstInked = std::min(firstInked, x);
+    for (int x = x0; x < x0 + width && x < rgba->w; ++x) {
+      if (row[x * 4 + 3] < 128) continue;
+      if (inked.first < 0 || x - x0 < inked.first) inked.first = x - x0;
+      inked.last = std::max(inked.last, x - x0);
     }
   }
-  const float pictureLeft = 2 * rgba->w / 3.0f - rgba->w / 2.0f;
-  EXPECT_GE(pictureLeft + firstInked, 34.0f);
   SDL_FreeSurface(rgba);
+  return inked;
+}
+
+}  // namespace
+
+TEST(PictureSizes, FriendshipCaptionEndsBeforeAThreeDigitNumber) {
+  // On the support window the caption hangs right from x 15 and the friendship number (digit
+  // strip 2, kern 20) is right-aligned at x 150: the glyph of its first digit of 100 begins
+  // two steps and one glyph left of there.
+  PixelSize strip = sizeOf("common_number_2.png");
+  const int glyph = strip.width / 10;
+  const Inked one = inkedColumns("common_number_2.png", glyph, glyph);
+  const Inked caption = inkedColumns("select_lbl_friendship.png");
+  EXPECT_LT(15 + caption.last, 150 - 2 * (glyph - 20) - glyph + one.first);
+}
+
+TEST(PictureSizes, NextLevelCaptionClearsATwoDigitLevel) {
+  // The main picker centres the caption at 2/3 of its width right of where the level number
+  // begins (digit strip 2, kern 20, left-aligned); 10 is the highest level.
+  PixelSize strip = sizeOf("common_number_2.png");
+  const int glyph = strip.width / 10;
+  const Inked zero = inkedColumns("common_number_2.png", 0, glyph);
+  PixelSize caption = sizeOf("select_lbl_nextlv.png");
+  const Inked text = inkedColumns("select_lbl_nextlv.png");
+  const float captionLeft = 2 * caption.width / 3.0f - caption.width / 2.0f;
+  EXPECT_GT(captionLeft + text.first, (glyph - 20) + zero.last);
 }

@@ -1,5 +1,6 @@
 // Every stage layout is playable to its end: it starts music, brings in enemies,
 // stops the map for exactly one boss, and holds no record that can never fall due.
+// The boss comes early enough to sink in under the HUD before the map stops.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,6 +64,17 @@ TEST(StageLayouts, EveryStageAndDifficultyIsWinnable) {
     const float scale = 640.0f / map->width;
     const int mapTop = static_cast<int>(map->height * scale - 896);
     auto dueAt = [&](int row) { return static_cast<int>((row - map->height) * scale + 896); };
+    // The boss sinks 2 points every second frame while the map, with the boss on screen,
+    // scrolls 1 point a frame: one point of sink per point of scroll. Its picture (the frame
+    // strip's height, drawn 4x) starts centred on the window's top edge and must end up
+    // wholly below the HUD, whose lowest part is the boss gauge hanging centred 100 points
+    // below the top.
+    std::optional<PixelSize> bossPicture =
+        pngSize(findResource("boss70" + std::to_string(st.stage) + ".png").value_or(""));
+    std::optional<PixelSize> gauge = pngSize(findResource("game_boss_gauge_back.png").value_or(""));
+    ASSERT_TRUE(bossPicture && gauge);
+    const float hudLine = 100 + gauge->height / 2.0f;
+    const float neededSink = hudLine + bossPicture->height * 4 / 2.0f;
     size_t previousEnemies = 0;
     for (int d = 0; d < 5; ++d) {
       std::string file = std::string(st.code) + std::to_string(d) + ".txt";
@@ -95,13 +107,17 @@ TEST(StageLayouts, EveryStageAndDifficultyIsWinnable) {
       ASSERT_TRUE(stop && boss) << file;
 
       // The map halts in the frame the stop comes out: at the latest at y = dueAt(stop) - 1.
-      // It must reach that point before its own end, the boss must be due there
-      // (else the fight never starts), and the stop must not come after the boss.
+      // It must reach that point before its own end, and the boss must be due a sink-in
+      // ahead of it; its music and story come before it.
       EXPECT_GT(dueAt(stop->row), -mapTop) << file << ": the map ends before the boss stop";
-      EXPECT_GE(dueAt(boss->row), dueAt(stop->row))
-          << file << ": the boss falls due after the map stopped";
-      EXPECT_GE(dueAt(stop->row), dueAt(boss->row))
-          << file << ": the boss stop comes after the boss";
+      EXPECT_GE(static_cast<float>(dueAt(boss->row) - dueAt(stop->row)), neededSink)
+          << file << ": the boss sinks only " << dueAt(boss->row) - dueAt(stop->row)
+          << " points before the map stops";
+      for (const Record& r : recs) {
+        if (r.param == "m730_boss.mp3" || r.param.rfind("s792", 0) == 0) {
+          EXPECT_GT(r.row, boss->row) << file << ":" << r.line << " comes after the boss";
+        }
+      }
       for (const Record& r : recs) {
         EXPECT_GE(dueAt(r.row), dueAt(stop->row))
             << file << ":" << r.line << " " << r.keyword << " falls due only after the map stopped";

@@ -1,4 +1,5 @@
-// The story scripts use only known commands and name only supplied files.
+// The story scripts use only known commands, name only supplied files, and give their cards
+// plain one-line text (whether it fits is checked by reading the scripts in the real windows).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,6 +21,7 @@ TEST(StoryScripts, CommandsAndFilesExist) {
     std::string text = readText(resourceRoot() / e.folder / e.name);
     ASSERT_FALSE(text.empty()) << e.name;
     std::set<std::string> used;
+    std::string mode = "adv";
     int n = 0;
     for (const std::string& line : splitLines(text)) {
       ++n;
@@ -30,6 +32,7 @@ TEST(StoryScripts, CommandsAndFilesExist) {
       if (word == "mode") {
         EXPECT_TRUE(modes.count(arg)) << e.name << ":" << n;
         used.insert(arg);
+        mode = arg;
       }
       bool namesFile = (word == "face" && arg != "null") || word == "back" ||
                        (word == "bgm" && arg != "stop") || word == "goto";
@@ -39,6 +42,10 @@ TEST(StoryScripts, CommandsAndFilesExist) {
       if (word == "mes") {
         EXPECT_FALSE(arg.empty()) << e.name << ":" << n;
         EXPECT_EQ(f.size(), 2u) << e.name << ":" << n << " a comma would cut the text";
+        // Cards show their text as written: a line break or wait mark would show as text.
+        if (mode == "fade" || mode == "fadeb") {
+          EXPECT_EQ(arg.find('@'), std::string::npos) << e.name << ":" << n << " card text " << arg;
+        }
         for (size_t p = arg.find("@w"); p != std::string::npos; p = arg.find("@w", p + 1)) {
           ASSERT_LT(p + 4, arg.size()) << e.name << ":" << n << " wait mark must be five bytes";
           EXPECT_TRUE(arg[p + 3] >= '0' && arg[p + 3] <= '9') << e.name << ":" << n;

@@ -17,6 +17,7 @@
 #include "stage/actors/Player04.h"
 #include "stage/actors/Player05.h"
 #include "stage/effects/SkillWindow.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ class Characters : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
-    auto backend = std::make_unique<eng::NullAudio>();
-    audio = backend.get();
-    eng::Audio::setInstance(std::move(backend));
+    audio = HeadlessGame::installNullAudio();
   }
   eng::NullAudio* audio = nullptr;
 };

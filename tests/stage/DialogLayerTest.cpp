@@ -1,52 +1,78 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/ResolutionPolicy.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/ViewPoint.h"
 #include "stage/DialogLayer.h"
+#include "stage/StageFixture.h"
 
 namespace {
 
-class DialogLayerTest : public ::testing::Test {
+class DialogLayerTest : public StageFixture {
  protected:
   void SetUp() override {
-    director()->reset();
-    director()->setHeadless(true);
-    director()->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
-    ViewPoint::getInstance()->reload();
-    scene = eng::Scene::create();
-    director()->runWithScene(scene);
-  }
-  void TearDown() override {
-    director()->reset();
-    eng::AutoreleasePool::getInstance()->drain();
+    StageFixture::SetUp();
+    scene = runEmptyScene();
   }
   static eng::Director* director() { return eng::Director::getInstance(); }
 
   eng::Scene* scene = nullptr;
 };
 
-TEST_F(DialogLayerTest, LinesStepDownTwentyPointsFromTheCentre) {
-  DialogLayer* dialog = DialogLayer::create({"一", "二", "三"});
-  ASSERT_NE(dialog, nullptr);
-  std::vector<eng::Label*> labels;
-  for (eng::Node* child : dialog->getChildren()) {
-    if (auto* label = dynamic_cast<eng::Label*>(child)) labels.push_back(label);
-  }
-  ASSERT_EQ(labels.size(), 3u);
-  const eng::Vec2 centre = ViewPoint::center(0, 0);
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    EXPECT_FLOAT_EQ(labels[i]->getPosition().x, centre.x) << i;
-    EXPECT_FLOAT_EQ(labels[i]->getPosition().y, centre.y - 20.0f * static_cast<float>(i)) << i;
-    EXPECT_FLOAT_EQ(labels[i]->getSystemFontSize(), 24.0f);
+// The longest messages the result screen gives, in the order it gives them.
+const std::vector<std::string> kLongest = {"ガヴィリが新しい攻撃を習得しました！",
+                                           "難易度:HELLが解放されました！",
+                                           "ルーシが使用可能になりました！"};
+
+eng::Rect worldBox(eng::Node* node) {
+  const eng::Size size = node->getContentSize();
+  const eng::Vec2 corner = node->convertToWorldSpace(eng::Vec2(0, 0));
+  return eng::Rect(corner.x, corner.y, size.width, size.height);
+}
+
+TEST_F(DialogLayerTest, LinesStackInsideTheWindowWithoutOverlapping) {
+  for (size_t count = 1; count <= kLongest.size(); ++count) {
+    SCOPED_TRACE(std::to_string(count) + " lines");
+    const std::vector<std::string> lines(kLongest.begin(), kLongest.begin() + count);
+    DialogLayer* dialog = DialogLayer::create(lines);
+    ASSERT_NE(dialog, nullptr);
+    scene->addChild(dialog);
+    std::vector<eng::Label*> labels;
+    eng::Node* frame = nullptr;
+    for (eng::Node* child : dialog->getChildren()) {
+      if (auto* label = dynamic_cast<eng::Label*>(child)) labels.push_back(label);
+      if (dynamic_cast<eng::Sprite*>(child)) frame = child;
+    }
+    ASSERT_EQ(labels.size(), count);
+    ASSERT_NE(frame, nullptr);
+    const eng::Rect window = worldBox(frame);
+    const eng::Vec2 centre = ViewPoint::center(0, 0);
+    for (size_t i = 0; i < count; ++i) {
+      const eng::Rect box = worldBox(labels[i]);
+      EXPECT_EQ(labels[i]->getString(), lines[i]);
+      EXPECT_FLOAT_EQ(labels[i]->getSystemFontSize(), 24.0f);
+      EXPECT_GT(box.size.height, 20.0f) << "a 24-point line";
+      EXPECT_GE(box.getMinX(), window.getMinX()) << i;
+      EXPECT_LE(box.getMaxX(), window.getMaxX()) << i;
+      EXPECT_GE(box.getMinY(), window.getMinY()) << i;
+      EXPECT_LE(box.getMaxY(), window.getMaxY()) << i;
+      if (i > 0) {
+        EXPECT_LE(box.getMaxY(), worldBox(labels[i - 1]).getMinY()) << i;
+      }
+    }
+    // The block is centred on the window; one line stands at the centre.
+    const float top = worldBox(labels.front()).getMaxY();
+    const float bottom = worldBox(labels.back()).getMinY();
+    EXPECT_NEAR((top + bottom) / 2, centre.y, 0.5f);
+    dialog->removeFromParent();
   }
 }
 

@@ -98,6 +98,35 @@ TEST_F(ObjectLoaderFile, OrdersConvertsAndDispensesOnePerCall) {
   delete loader;
 }
 
+// Layouts put several records on one row (the map stop and its end marker) and rely on them
+// coming out in the order written; enough of them that an unstable sort would mix them.
+TEST_F(ObjectLoaderFile, RecordsOfOneRowKeepTheirFileOrder) {
+  setMapMetrics(4000.0f, 1.0f);
+  std::string text;
+  const int rows[] = {3500, 3000, 3500, 3200, 3000};
+  for (int i = 0; i < 60; ++i) {
+    text += std::to_string(rows[i % 5]) + ",enemy0," + std::to_string(i) + "\n";
+  }
+  writeResource("layout_rows.txt", text);
+  ObjectLoader* loader = ObjectLoader::create("layout_rows.txt");
+  ASSERT_NE(loader, nullptr);
+  std::vector<ObjectLoader::mapObject> out;
+  for (int y = 0; y > -2000 && out.size() < 60; --y) {
+    for (ObjectLoader::mapObject r = loader->load(y); r.type != 0; r = loader->load(y)) {
+      out.push_back(r);
+    }
+  }
+  ASSERT_EQ(out.size(), 60u);
+  for (size_t i = 1; i < out.size(); ++i) {
+    ASSERT_GE(out[i - 1].position, out[i].position) << i;
+    if (out[i - 1].position == out[i].position) {
+      EXPECT_LT(std::stoi(out[i - 1].param), std::stoi(out[i].param))
+          << "at row " << out[i].position;
+    }
+  }
+  delete loader;
+}
+
 TEST_F(ObjectLoaderFile, RowsPastAnyMapStayInRange) {
   setMapMetrics(4000.0f, 4.0f);
   writeResource("layout_huge.txt", "99999999999,enemy0,1\n2147483647,fin,\n");

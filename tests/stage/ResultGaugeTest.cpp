@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "foundation/GameData.h"
@@ -73,10 +74,46 @@ TEST(ResultExpGauge, EachFrameAddsOneAndAHundredthOfTheDistance) {
   EXPECT_FLOAT_EQ(gauge.getPercent(), 12.0f / 799.0f * 100.0f);
 }
 
+TEST(ResultExpGauge, StartAboveWhatTheExperienceGivesEndsOnTheStoredValues) {
+  struct Case {
+    int startExp, startLevel, finalExp, finalLevel;
+    int maxFrames;
+  };
+  const Case cases[] = {
+      // A stored level of 10 with the experience of a new character.
+      {1, 10, 62, 1, 62},
+      {1, 9, 800, 2, 800},
+      // Negative totals read as level 1, below its threshold.
+      {-500, 1, -439, 1, 61},
+      {INT_MIN, 1, INT_MIN + 100, 1, 100},
+      {INT_MIN, 10, INT_MIN, 1, 1},
+  };
+  for (const auto& c : cases) {
+    ResultExpGauge gauge(c.startExp, c.startLevel, c.finalExp, c.finalLevel, threshold);
+    int lowest = c.startExp;
+    int frames = 0;
+    while (!gauge.isDone() && frames < 100000) {
+      const auto step = gauge.step();
+      ++frames;
+      EXPECT_FALSE(step.levelUp) << c.startExp << " at level " << c.startLevel;
+      EXPECT_GE(gauge.getShownExp(), lowest) << "the count went back";
+      lowest = gauge.getShownExp();
+    }
+    EXPECT_LE(frames, c.maxFrames) << c.startExp << " at level " << c.startLevel;
+    EXPECT_EQ(gauge.getShownExp(), c.finalExp);
+    EXPECT_EQ(gauge.getShownLevel(), c.finalLevel);
+    EXPECT_FLOAT_EQ(gauge.getPercent(),
+                    ResultExpGauge::getPercentForNextLvExp(c.finalExp, threshold(c.finalLevel),
+                                                           threshold(c.finalLevel + 1)));
+  }
+}
+
 TEST(ResultExpGauge, PercentForTheNextLevel) {
   EXPECT_FLOAT_EQ(ResultExpGauge::getPercentForNextLvExp(400, 0, 800), 50.0f);
   EXPECT_FLOAT_EQ(ResultExpGauge::getPercentForNextLvExp(800, 0, 800), 100.0f);
   EXPECT_FLOAT_EQ(ResultExpGauge::getPercentForNextLvExp(5, 0, 0), 0.0f);
+  EXPECT_FLOAT_EQ(ResultExpGauge::getPercentForNextLvExp(INT_MIN, 1, 800),
+                  static_cast<float>(int64_t{INT_MIN} - 1) / 799.0f * 100.0f);
 }
 
 TEST(ResultSupportGauge, CoversTheRiseInAHundredFrames) {

@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/AutoreleasePool.h"
-#include "engine/files/FileUtils.h"
-#include "engine/input/InputDispatcher.h"
-#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/ResultLayer.h"
+#include "stage/StageFixture.h"
 #include "support/FakeHttpTransport.h"
 #include "support/TempSaveData.h"
 
@@ -25,33 +21,16 @@ namespace {
 // Frames the window takes to fade in before the gauges start.
 constexpr int kFadeFrames = 62;
 
-class ResultScreen : public ::testing::Test {
+class ResultScreen : public StageFixture {
  protected:
   void SetUp() override {
-    director()->reset();
-    director()->setHeadless(true);
-    savedPaths = eng::FileUtils::getInstance()->getSearchPaths();
-    eng::FileUtils::getInstance()->setSearchPaths(GameApplication::resourceFolders());
-    auto fake = std::make_unique<eng::FakeHttpTransport>();
-    transport = fake.get();
-    eng::HttpClient::getInstance()->setTransport(std::move(fake));
-    PlayData::destructInstance();
+    StageFixture::SetUp();
+    transport = useFakeServer();
     data = GameData::getInstance();
-    scene = eng::Scene::create();
-    director()->runWithScene(scene);
-  }
-  void TearDown() override {
-    director()->reset();
-    eng::AutoreleasePool::getInstance()->drain();
-    eng::HttpClient::destroyInstance();
-    PlayData::destructInstance();
-    eng::FileUtils::getInstance()->setSearchPaths(savedPaths);
+    scene = runEmptyScene();
   }
 
   static eng::Director* director() { return eng::Director::getInstance(); }
-  static void stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) director()->stepFrame();
-  }
 
   ResultLayer* open(int score, bool cleared) {
     PlayData::getInstance()->setScore(score);
@@ -59,11 +38,6 @@ class ResultScreen : public ::testing::Test {
     ResultLayer* layer = ResultLayer::create();
     if (layer) scene->addChild(layer, 10);
     return layer;
-  }
-  void tap(eng::Vec2 point) {
-    auto* input = eng::InputDispatcher::getInstance();
-    input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{1, point}});
-    input->dispatchTouches(eng::InputDispatcher::Phase::Ended, {{1, point}});
   }
   eng::Vec2 continuePoint(ResultLayer* layer) {
     eng::Node* menu = nullptr;
@@ -76,8 +50,6 @@ class ResultScreen : public ::testing::Test {
                   : eng::Vec2(0, 0);
   }
 
-  TempSaveData save;
-  std::vector<std::string> savedPaths;
   eng::FakeHttpTransport* transport = nullptr;
   GameData* data = nullptr;
   eng::Scene* scene = nullptr;
@@ -184,13 +156,54 @@ TEST_F(ResultScreen, TheFirstTouchClosesTheDialogTheNextLeaves) {
   ASSERT_NE(layer, nullptr);
   ASSERT_NE(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
   const eng::Vec2 button = continuePoint(layer);
-  tap(button);
+  tap(1, button);
   stepFrames(1);
   EXPECT_EQ(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
   EXPECT_EQ(director()->getRunningScene(), scene);
-  tap(button);
+  tap(1, button);
   stepFrames(2);
   EXPECT_NE(director()->getRunningScene(), scene);
+}
+
+// The most the result gives at once: the new attack of the character with the longest name,
+// the hell difficulty of a first hard clear, and the third character once ten pairs are
+// cleared. Every line is readable: none overlaps another and all lie inside the dialog's window.
+TEST_F(ResultScreen, AllThreeMessagesStandApartInsideTheDialogWindow) {
+  data->setPlayer(Util::PLAYER_GAV);
+  data->growPlayer(Util::PLAYER_GAV, 900);
+  data->setStage(Util::STAGE_1);
+  data->setDifficult(Util::DIFFICULT_HARD);
+  for (int difficulty = 0; difficulty < 5; ++difficulty) {
+    data->addStageClear(Util::STAGE_2, Util::DIFFICULT(difficulty));
+    data->addStageClear(Util::STAGE_3, Util::DIFFICULT(difficulty));
+  }
+  ResultLayer* layer = open(100, true);
+  ASSERT_NE(layer, nullptr);
+  ASSERT_EQ(layer->getMessages().size(), 3u);
+  eng::Node* dialog = layer->getChildByName(ResultLayer::DIALOG_NAME);
+  ASSERT_NE(dialog, nullptr);
+  stepFrames(1);
+
+  auto box = [](eng::Node* node) {
+    const eng::Size size = node->getContentSize();
+    const eng::Vec2 corner = node->convertToWorldSpace(eng::Vec2(0, 0));
+    return eng::Rect(corner.x, corner.y, size.width, size.height);
+  };
+  std::vector<eng::Rect> lines;
+  eng::Rect window;
+  for (eng::Node* child : dialog->getChildren()) {
+    if (dynamic_cast<eng::Label*>(child)) lines.push_back(box(child));
+    if (dynamic_cast<eng::Sprite*>(child)) window = box(child);
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(window.containsPoint(eng::Vec2(lines[i].getMinX(), lines[i].getMinY())) &&
+                window.containsPoint(eng::Vec2(lines[i].getMaxX(), lines[i].getMaxY())))
+        << "line " << i << " runs out of the window";
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      EXPECT_FALSE(lines[i].intersectsRect(lines[j])) << "lines " << i << " and " << j;
+    }
+  }
 }
 
 TEST_F(ResultScreen, ContinueLeavesAtOnceWithoutMessages) {
@@ -198,7 +211,7 @@ TEST_F(ResultScreen, ContinueLeavesAtOnceWithoutMessages) {
   ResultLayer* layer = open(10, false);
   ASSERT_NE(layer, nullptr);
   ASSERT_EQ(layer->getChildByName(ResultLayer::DIALOG_NAME), nullptr);
-  tap(continuePoint(layer));
+  tap(1, continuePoint(layer));
   stepFrames(2);
   EXPECT_NE(director()->getRunningScene(), scene);
 }

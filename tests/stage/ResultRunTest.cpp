@@ -106,7 +106,7 @@ TEST_F(ResultRun, ALostStageEndsInTheServerAndTheStore) {
     rows = storedScores(server.databasePath(), id);
   }
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].name, "tester, @home");
+  EXPECT_EQ(rows[0].name, "tester home");  // the server keeps names by the game's name rule
   EXPECT_EQ(rows[0].stage, 0);
   EXPECT_EQ(rows[0].dif, 1);
   EXPECT_EQ(rows[0].score, score);

@@ -16,6 +16,8 @@ void StageFixture::SetUp() {
 
 void StageFixture::TearDown() {
   HeadlessGame::clearScene();
+  // A touch a test left down must not reach the next one.
+  eng::InputDispatcher::getInstance()->reset();
   stage = nullptr;
   PlayData::destructInstance();
   game.close();
@@ -51,6 +53,17 @@ StageScene* StageFixture::openStage() {
     if (auto* found = dynamic_cast<StageScene*>(child)) stage = found;
   }
   return stage;
+}
+
+eng::Scene* StageFixture::runEmptyScene() {
+  eng::Scene* scene = eng::Scene::create();
+  HeadlessGame::runScene(scene);
+  return scene;
+}
+
+eng::FakeHttpTransport* StageFixture::useFakeServer() {
+  EXPECT_TRUE(game.useFakeServer());
+  return game.getTransport();
 }
 
 void StageFixture::stepFrames(int count) {

@@ -19,6 +19,10 @@
 #include "stage/StageScene.h"
 #include "support/HeadlessGame.h"
 
+namespace eng {
+class FakeHttpTransport;
+}  // namespace eng
+
 // A stage test: headless director at the 640 x 1136 design frame, stored settings of its own,
 // the built resources on the search paths behind a folder of the test's own files (maps,
 // layouts), and helpers to open the real stage scene, step frames and touch the screen.
@@ -36,6 +40,10 @@ class StageFixture : public ::testing::Test {
 
   // Opens a new stage from the stored choices and returns it (after no frame has run).
   StageScene* openStage();
+  // A plain scene to put layers in, running.
+  eng::Scene* runEmptyScene();
+  // The ranking client's requests go to a fake transport, returned (owned by the engine).
+  eng::FakeHttpTransport* useFakeServer();
   void stepFrames(int count);
   void stepSeconds(float seconds);
 

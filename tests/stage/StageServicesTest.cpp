@@ -1,13 +1,25 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "foundation/GameData.h"
+#include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/GameOverLayer.h"
+#include "stage/PauseLayer.h"
 #include "stage/Probe.h"
 #include "stage/ResultLayer.h"
 #include "stage/StageClearLayer.h"
@@ -15,11 +27,39 @@
 #include "stage/actors/BasePlayer.h"
 #include "stage/effects/DamageAnimation.h"
 #include "stage/effects/FullAnimation.h"
+#include "support/WindowShape.h"
 
 namespace {
 
 class StageServices : public StageFixture {
  protected:
+  // Where the pause window's frame lies on the screen.
+  eng::Rect pauseWindowBox() const {
+    for (eng::Node* child : stage->getPauseLayer()->getChildren()) {
+      auto* sprite = dynamic_cast<eng::Sprite*>(child);
+      if (!sprite || !sprite->getTexture() ||
+          sprite->getTexture()->getPath().find("game_pause_window.png") == std::string::npos)
+        continue;
+      const eng::Size size = sprite->getContentSize();
+      const eng::Vec2 corner = sprite->convertToWorldSpace(eng::Vec2(0, 0));
+      return eng::Rect(corner.x, corner.y, size.width, size.height);
+    }
+    ADD_FAILURE() << "no pause window frame";
+    return eng::Rect(0, 0, 640, 1136);
+  }
+
+  // The pixels of a box (design points) of the frame drawn last, saved under the test's folder.
+  std::vector<uint8_t> screenshot(const std::string& name, const eng::Rect& box) {
+    const shape::Shot shot = shape::take((root / name).string());
+    const shape::PixelBox pixels = shape::toPixels(box, shot);
+    std::vector<uint8_t> bytes;
+    for (int row = pixels.top; row < pixels.bottom; ++row) {
+      bytes.insert(bytes.end(), shot.at(pixels.left, row),
+                   shot.at(pixels.left, row) + (pixels.right - pixels.left) * 4);
+    }
+    return bytes;
+  }
+
   template <class T>
   int countChildren() const {
     int n = 0;
@@ -59,6 +99,81 @@ TEST_F(StageServices, HeartGaugeStaysFullWithoutRestartingItsGlow) {
   stage->useHeart();
   EXPECT_EQ(stage->getHeartPoint(), 0);
   EXPECT_FALSE(stage->getHeartGlow()->isRunning());
+}
+
+TEST_F(StageServices, GaugePointsStayBetweenEmptyAndFull) {
+  struct Case {
+    std::vector<int> added;
+    int points;
+  };
+  const Case cases[] = {
+      {{-500}, 0},
+      {{3000, -5000}, 0},
+      {{5000, -2000}, 3000},
+      {{9990, 1000}, 10000},
+      {{INT_MAX, INT_MAX}, 10000},
+      {{INT_MIN}, 0},
+      {{10000, INT_MIN, 200}, 200},
+  };
+  struct Gauge {
+    const char* name;
+    std::function<void(StageScene*, int)> add;
+    std::function<int(StageScene*)> points;
+    std::function<eng::ProgressBar*(StageScene*)> bar;
+  };
+  const Gauge gauges[] = {
+      {"skill", [](StageScene* s, int n) { s->addSkillPoint(n); },
+       [](StageScene* s) { return s->getSkillPoint(); },
+       [](StageScene* s) { return s->getSkillBar(); }},
+      {"heart", [](StageScene* s, int n) { s->addHeartPoint(n); },
+       [](StageScene* s) { return s->getHeartPoint(); },
+       [](StageScene* s) { return s->getHeartBar(); }},
+  };
+  for (const Gauge& gauge : gauges) {
+    for (const Case& c : cases) {
+      ASSERT_NE(openStage(), nullptr);
+      for (int n : c.added) gauge.add(stage, n);
+      EXPECT_EQ(gauge.points(stage), c.points)
+          << gauge.name << " after " << ::testing::PrintToString(c.added);
+      EXPECT_FLOAT_EQ(gauge.bar(stage)->getPercentage(), c.points / 100.0f) << gauge.name;
+    }
+  }
+}
+
+TEST_F(StageServices, NegativeSupportPercentDrainsTheHeartGaugeOnlyToEmpty) {
+  eng::SettingsStore::getInstance()->setInt("nar_sup_eri", -50);
+  ASSERT_NE(openStage(), nullptr);
+  stepFrames(600);
+  EXPECT_EQ(stage->getHeartPoint(), 0);
+  EXPECT_FLOAT_EQ(stage->getHeartBar()->getPercentage(), 0.0f);
+  // A refill counts in full from empty, then drains by a twentieth of a percent a frame.
+  stage->addHeartPoint(5000);
+  EXPECT_EQ(stage->getHeartPoint(), 5000);
+  stepFrames(100);
+  EXPECT_EQ(stage->getHeartPoint(), 4500);
+}
+
+TEST_F(StageServices, HpGaugeShowsNoMoreThanFullAndNothingBelowEmpty) {
+  ASSERT_NE(openStage(), nullptr);
+  const int full = GameData::getInstance()->getHP();
+  struct Case {
+    int hp;
+    int shown;
+    float percent;
+  };
+  // The fatal case last: it ends the run.
+  const Case cases[] = {
+      {full + 50, full, 100.0f},
+      {INT_MAX, full, 100.0f},
+      {full / 2, full / 2, static_cast<float>(full / 2) / static_cast<float>(full) * 100.0f},
+      {-20, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    stage->updateHPGauge(c.hp);
+    EXPECT_EQ(stage->getHPNumber()->getNum(), c.shown) << c.hp;
+    EXPECT_FLOAT_EQ(stage->getHPBar()->getPercentage(), c.percent) << c.hp;
+  }
+  EXPECT_EQ(stage->getGameState(), StageScene::DEAD);
 }
 
 TEST_F(StageServices, SkillStopFollowsThePlayState) {
@@ -121,6 +236,52 @@ TEST_F(StageServices, PauseDuringTheFallDoesNotHoldTheOverlayBack) {
   stepSeconds(0.6f);
   EXPECT_EQ(countChildren<GameOverLayer>(), 1);
   EXPECT_NE(dynamic_cast<GameOverLayer*>(stage->getCurrentModal()), nullptr);
+}
+
+// A player who pauses in the second after the fatal hit: the game-over overlay closes the
+// pause window and the pause button stops answering, so where the pause window stood the
+// overlay and the result screen look exactly as they do without the pause. A plain map and
+// no layout records keep the stage below the same whether or not it was paused.
+TEST_F(StageServices, GameOverClosesAPauseTakenDuringTheFall) {
+  writePicture("stage0.png", 160, 1000);
+  writeResource("ms7020.txt", "");
+  struct Shots {
+    std::vector<uint8_t> gameOver, result;
+  };
+  auto play = [this](bool pause) {
+    Shots shots;
+    eng::Random::getInstance()->seed(5);
+    if (!openStage()) return shots;
+    const eng::Rect box = pauseWindowBox();
+    stage->updateHPGauge(0);
+    stepSeconds(0.5f);
+    const eng::Vec2 pauseButton = worldCentre(stage->getPauseToggle());
+    if (pause) {
+      tap(1, pauseButton);
+      EXPECT_TRUE(stage->getPauseLayer()->isVisible());
+    }
+    stepSeconds(0.6f);
+    EXPECT_NE(dynamic_cast<GameOverLayer*>(stage->getCurrentModal()), nullptr);
+    EXPECT_FALSE(stage->getPauseLayer()->isVisible());
+    EXPECT_FALSE(stage->getPauseToggle()->isEnabled());
+    // The button under the overlay's fade does nothing: the stage stays frozen.
+    tap(2, pauseButton);
+    stepFrames(1);
+    EXPECT_TRUE(stage->getStopFlag());
+    EXPECT_FALSE(stage->getPauseLayer()->isVisible());
+    stepSeconds(1.6f);
+    shots.gameOver = screenshot("gameover.png", box);
+    tap(3, eng::Vec2(320, 568));
+    stepSeconds(2.0f);
+    EXPECT_NE(dynamic_cast<ResultLayer*>(stage->getCurrentModal()), nullptr);
+    shots.result = screenshot("result.png", box);
+    return shots;
+  };
+  const Shots plain = play(false);
+  const Shots paused = play(true);
+  ASSERT_FALSE(plain.result.empty());
+  EXPECT_TRUE(plain.gameOver == paused.gameOver) << "the pause window shows under GAME OVER";
+  EXPECT_TRUE(plain.result == paused.result) << "the pause window shows under the result";
 }
 
 TEST_F(StageServices, ClearOverlayArmsAfterItsFadeAndOpensOneResult) {

@@ -1,7 +1,6 @@
 // The framed story window: typing speed, line breaks, pause marks, taps, the face picture, the
 // wait indicator, and a headless picture of the whole window.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +15,7 @@
 #include "story/StoryFixture.h"
 #include "story/StoryHost.h"
 #include "story/WaitAnimation.h"
+#include "support/WindowShape.h"
 
 namespace {
 
@@ -162,17 +162,11 @@ TEST_F(FramedWindow, HeadlessPictureOfTheFramedWindow) {
   tap();
   stepSeconds(1);
   const std::string path = std::string(HV_BINARY_DIR) + "/story_framed_window.png";
-  ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot(path));
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  ASSERT_NE(loaded, nullptr);
-  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->w, 640);
-  EXPECT_EQ(picture->h, 1136);
-  auto pixel = [picture](int x, int y) {
-    const auto* row = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
-    const uint8_t* p = row + x * 4;
+  const shape::Shot picture = shape::take(path);
+  ASSERT_EQ(picture.width, 640);
+  ASSERT_EQ(picture.height, 1136);
+  auto pixel = [&picture](int x, int y) {
+    const uint8_t* p = picture.at(x, y);
     return SDL_Color{p[0], p[1], p[2], p[3]};
   };
   // The text area of the message window holds pixels of more than one colour (the text).
@@ -187,7 +181,6 @@ TEST_F(FramedWindow, HeadlessPictureOfTheFramedWindow) {
     }
   }
   EXPECT_GT(differing, 200);
-  SDL_FreeSurface(picture);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "support/HeadlessGame.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <iterator>
 #include <memory>
 
@@ -12,7 +9,6 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/net/HttpClient.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ResolutionPolicy.h"
@@ -29,19 +25,13 @@ const char* kServer = "http://ranking.test";
 }  // namespace
 
 void HeadlessGame::useTempFolder(const std::string& prefix, bool ownFiles) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  root = std::filesystem::temp_directory_path() /
-         ("hv_" + prefix + "_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-          std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(ownFiles ? root / "files" : root);
+  folder.emplace("hv_" + prefix);
+  root = folder->path();
+  if (ownFiles) std::filesystem::create_directories(root / "files");
+  save.emplace();
 
   eng::FileUtils* files = eng::FileUtils::getInstance();
-  previousDataDir = files->getDataDir();
   previousSearchPaths = files->getSearchPaths();
-  folderInUse = true;
-  eng::SettingsStore::closeInstance();
-  files->setDataDir((root / "data").string());
   std::vector<std::string> paths;
   if (ownFiles) paths.push_back((root / "files").string());
   const std::vector<std::string>& folders = GameApplication::resourceFolders();
@@ -117,12 +107,9 @@ void HeadlessGame::close() {
     eng::HttpClient::destroyInstance();
     transport = nullptr;
   }
-  if (folderInUse) {
-    eng::SettingsStore::closeInstance();
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setDataDir(previousDataDir);
-    files->setSearchPaths(previousSearchPaths);
-    std::filesystem::remove_all(root);
-    folderInUse = false;
+  save.reset();
+  if (folder) {
+    eng::FileUtils::getInstance()->setSearchPaths(previousSearchPaths);
+    folder.reset();
   }
 }

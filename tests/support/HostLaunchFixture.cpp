@@ -1,7 +1,5 @@
 #include "support/HostLaunchFixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -9,7 +7,8 @@
 
 HostLaunchFixture::HostLaunchFixture(const std::string& name, std::string javaProgram,
                                      std::string gameLibrary, std::string hostJar)
-    : dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))),
+    : folder(name),
+      dir(folder.path()),
       java(std::move(javaProgram)),
       library(std::move(gameLibrary)),
       jar(std::move(hostJar)) {}
@@ -18,13 +17,7 @@ void HostLaunchFixture::SetUp() {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "no Java VM under the address sanitizer";
 #endif
-  std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "data");
-}
-
-void HostLaunchFixture::TearDown() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir, ignored);
 }
 
 int HostLaunchFixture::runHost(const std::string& options, const std::string& javaFlags,

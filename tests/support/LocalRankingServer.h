@@ -10,30 +10,27 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
+
+#include "support/TempDir.h"
 
 extern char** environ;
 
 class LocalRankingServer {
  public:
-  LocalRankingServer() {
-    char dirTemplate[] = "/tmp/hv-ranking-XXXXXX";
-    if (!mkdtemp(dirTemplate)) return;
-    dir = dirTemplate;
-    dbPath = dir + "/ranking.sqlite3";
+  LocalRankingServer() : dir("hv-ranking"), dbPath(dir.file("ranking.sqlite3")) {
     int out[2];
     if (pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    // The script names the distribution's interpreter, where the server's packages live.
     const std::string script = std::string(HV_SOURCE_DIR) + "/tools/ranking_server.py";
-    const char* argv[] = {"python3", script.c_str(), "--port", "0",
-                          "--db",    dbPath.c_str(), nullptr};
-    const int spawned =
-        posix_spawnp(&pid, "python3", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    const char* argv[] = {script.c_str(), "--port", "0", "--db", dbPath.c_str(), nullptr};
+    const int spawned = posix_spawn(&pid, script.c_str(), &actions, nullptr,
+                                    const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -50,10 +47,6 @@ class LocalRankingServer {
       kill(pid, SIGTERM);
       int status = 0;
       waitpid(pid, &status, 0);
-    }
-    if (!dir.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove_all(dir, ignored);
     }
   }
 
@@ -78,8 +71,9 @@ class LocalRankingServer {
     return std::atoi(line.c_str() + colon + 1);
   }
 
+  // Removed after the server has stopped.
+  hvtest::TempDir dir;
+  std::string dbPath;
   pid_t pid = -1;
   int port = 0;
-  std::string dir;
-  std::string dbPath;
 };

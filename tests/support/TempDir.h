@@ -1,4 +1,6 @@
-// A scratch folder for one test, removed with everything in it when the test ends.
+// A scratch folder for one test (or one test binary), made empty under the system's temp folder
+// with a name no other test shares, and removed with everything in it when the owner goes. The
+// one helper behind every temporary folder the tests make.
 #pragma once
 
 #include <cstdio>
@@ -11,8 +13,9 @@ namespace hvtest {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hvtest-XXXXXX").string();
+  // The folder is "<prefix>-XXXXXX" with the X's made unique.
+  explicit TempDir(const std::string& prefix = "hvtest") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     char* made = ::mkdtemp(pattern.data());
     dir = made ? made : pattern;
   }

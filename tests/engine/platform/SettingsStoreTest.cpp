@@ -4,13 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
-#include "support/TempDir.h"
-#include "engine/files/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -120,6 +123,164 @@ TEST(SettingsStore, KilledWriterLeavesConsistentDurableStore) {
   EXPECT_GE(counter, lastCommitted);
   EXPECT_EQ(store.getString("text"), "value-" + std::to_string(counter));
   EXPECT_FALSE(log.contains("moved aside"));
+}
+
+// Another program's hold on the file's write lock, through a connection of its own.
+class LockHolder {
+ public:
+  explicit LockHolder(const std::string& path) {
+    sqlite3_open(path.c_str(), &db);
+    locked = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~LockHolder() {
+    release();
+    sqlite3_close(db);
+  }
+  void release() {
+    if (locked) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    locked = false;
+  }
+  // What the file holds, as another reader sees it.
+  std::string read(const std::string& key) {
+    sqlite3* reader = nullptr;
+    std::string value = "(missing)";
+    sqlite3_open(path(), &reader);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT value FROM settings WHERE key = ?1", -1, &statement,
+                       nullptr);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(statement, 0);
+      value = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(reader);
+    return value;
+  }
+  bool isLocked() const { return locked; }
+
+ private:
+  const char* path() const { return sqlite3_db_filename(db, "main"); }
+  sqlite3* db = nullptr;
+  bool locked = false;
+};
+
+int linesContaining(const eng::LogCapture& log, const std::string& text) {
+  int n = 0;
+  for (const std::string& message : log.messages()) n += message.find(text) != std::string::npos;
+  return n;
+}
+
+TEST(SettingsStore, WritesWaitOutALockedFileAndLandWhenItFrees) {
+  hvtest::TempDir dir;
+  const std::string path = dir.file("settings.sqlite3");
+  SettingsStore store(path);
+  store.setInt("totalPlay", 1);
+  store.setString("name", "old");
+  ASSERT_TRUE(store.commitFrame());
+
+  LockHolder holder(path);
+  ASSERT_TRUE(holder.isLocked());
+  eng::LogCapture log;
+  store.setInt("totalPlay", 2);
+  store.setString("name", "new");
+  store.removeKey("gone");
+  store.setBool("s7910.txt_advShow", false);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_FALSE(store.commitFrame());
+    // The game reads what it wrote, whatever the file holds.
+    EXPECT_EQ(store.getInt("totalPlay", 0), 2);
+    EXPECT_EQ(store.getString("name"), "new");
+    EXPECT_TRUE(store.getBool("s7910.txt_advShow", true) == false);
+    EXPECT_FALSE(store.hasKey("gone"));
+  }
+  EXPECT_EQ(store.pendingWrites(), 4u);
+  EXPECT_EQ(linesContaining(log, "database is locked"), 1) << "one line, not one a frame";
+  EXPECT_EQ(holder.read("totalPlay"), "1");
+
+  holder.release();
+  // The first frame after the lock frees saves everything.
+  EXPECT_TRUE(store.commitFrame());
+  EXPECT_EQ(store.pendingWrites(), 0u);
+  EXPECT_TRUE(log.contains("4 writes saved after 3 failed tries"));
+  EXPECT_EQ(holder.read("totalPlay"), "2");
+  EXPECT_EQ(holder.read("name"), "new");
+  EXPECT_EQ(holder.read("s7910.txt_advShow"), "0");
+}
+
+TEST(SettingsStore, ClosingWaitsForTheLockOnlySoLong) {
+  hvtest::TempDir dir;
+  const std::string path = dir.file("settings.sqlite3");
+  { SettingsStore create(path); }
+  {
+    // Freed while the store waits: everything is saved.
+    auto store = std::make_unique<SettingsStore>(path);
+    store->setInt("stage", 3);
+    LockHolder holder(path);
+    std::thread releaser([&holder] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      holder.release();
+    });
+    store.reset();
+    releaser.join();
+    EXPECT_EQ(holder.read("stage"), "3");
+  }
+  {
+    // Never freed: the store gives up, and says what was lost.
+    SettingsStore store(path);
+    store.setInt("player", 2);
+    store.setInt("stage", 1);
+    LockHolder holder(path);
+    eng::LogCapture log;
+    EXPECT_FALSE(store.commitWithin(100));
+    EXPECT_TRUE(log.contains("2 writes could not be saved: player, stage"))
+        << log.messages().back();
+    EXPECT_EQ(holder.read("stage"), "3");
+    holder.release();
+    EXPECT_TRUE(store.commitWithin(100));
+    EXPECT_EQ(holder.read("stage"), "1");
+  }
+}
+
+// Two copies of the game on one data folder, each in its own process, writing every frame:
+// afterwards the file holds each one's last write of its own keys, and one of the two last
+// writes of the key both write.
+TEST(SettingsStore, TwoCopiesOnOneFileKeepEachOthersWrites) {
+  hvtest::TempDir dir;
+  const std::string path = dir.file("settings.sqlite3");
+  { SettingsStore create(path); }
+  constexpr int kFrames = 300;
+  pid_t copies[2];
+  for (int id = 1; id <= 2; ++id) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SettingsStore store(path);
+      for (int frame = 0; frame < kFrames; ++frame) {
+        store.setInt("copy" + std::to_string(id) + "_slot" + std::to_string(frame % 7), frame);
+        store.setInt("shared", id * 1000 + frame);
+        store.commitFrame();
+      }
+      ::_exit(store.commitWithin(5000) ? 0 : 1);
+    }
+    copies[id - 1] = child;
+  }
+  for (pid_t child : copies) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  SettingsStore store(path);
+  for (int id = 1; id <= 2; ++id) {
+    for (int slot = 0; slot < 7; ++slot) {
+      const int last = (kFrames - 1) - ((kFrames - 1 - slot) % 7);
+      EXPECT_EQ(store.getInt("copy" + std::to_string(id) + "_slot" + std::to_string(slot), -1),
+                last)
+          << "copy " << id << " slot " << slot;
+    }
+  }
+  const int shared = store.getInt("shared", -1);
+  EXPECT_TRUE(shared == 1000 + kFrames - 1 || shared == 2000 + kFrames - 1) << shared;
 }
 
 TEST(SettingsStore, DamagedFileIsMovedAsideAndFreshStoreStarts) {

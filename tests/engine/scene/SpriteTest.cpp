@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Sprite.h"
-#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -24,15 +26,13 @@ class SpriteTest : public hvtest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     TextureCache::getInstance()->removeAllTextures();
-    TextureCache::getInstance()->setPathResolver([this](const std::string& name) {
-      std::string path = dir.file(name);
-      return !name.empty() && std::filesystem::exists(path) ? path : std::string();
-    });
+    savedPaths = eng::FileUtils::getInstance()->getSearchPaths();
+    eng::FileUtils::getInstance()->addSearchPath(dir.path());
     writePicture("a.png", 30, 20);
     writePicture("b.png", 8, 4);
   }
   void TearDown() override {
-    TextureCache::getInstance()->setPathResolver(nullptr);
+    eng::FileUtils::getInstance()->setSearchPaths(savedPaths);
     TextureCache::getInstance()->removeAllTextures();
     EngineTest::TearDown();
   }
@@ -43,6 +43,7 @@ class SpriteTest : public hvtest::EngineTest {
     SDL_FreeSurface(s);
   }
   hvtest::TempDir dir;
+  std::vector<std::string> savedPaths;
 };
 
 TEST_F(SpriteTest, PictureFileGivesItsRealPixelSizeHeadless) {
@@ -66,6 +67,39 @@ TEST_F(SpriteTest, MissingOrDamagedPictureGivesAnEmptySpriteAndALogLine) {
       EXPECT_FALSE(capture.lines().empty());
     }
   }
+}
+
+// A picture name from a story script or a layout is outside input: one that leaves the resource
+// folders opens nothing, even when a real picture lies there, and is reported with the same line
+// as a script or layout of that name.
+TEST_F(SpriteTest, PictureNamesThatLeaveTheResourcesAreRefusedLikeAnyFile) {
+  hvtest::TempDir outside;
+  {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 32, SDL_PIXELFORMAT_RGBA32);
+    IMG_SavePNG(s, outside.file("secret.png").c_str());
+    SDL_FreeSurface(s);
+  }
+  const std::string refused[] = {
+      outside.file("secret.png"),
+      "/etc/passwd",
+      "../" + std::filesystem::path(outside.path()).filename().string() + "/secret.png",
+      dir.path() + "/../" + std::filesystem::path(outside.path()).filename().string() +
+          "/secret.png",
+      "sub/../../secret.png",
+  };
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(name);
+    eng::LogCapture capture;
+    EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr);
+    EXPECT_EQ(Sprite::create(name)->getTexture(), nullptr);
+    EXPECT_TRUE(capture.contains("refused resource name: " + name));
+    capture.clear();
+    EXPECT_EQ(eng::FileUtils::getInstance()->getStringFromFile(name), "");
+    EXPECT_TRUE(capture.contains("refused resource name: " + name));
+  }
+  EXPECT_EQ(TextureCache::getInstance()->size(), 0u);
+  // A full path handed back from the lookup itself stays usable.
+  EXPECT_NE(TextureCache::getInstance()->addImage(dir.file("a.png")), nullptr);
 }
 
 TEST_F(SpriteTest, TextureCacheSharesOneTexturePerName) {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/EditBox.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/KeyListener.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/EditBox.h"
 #include "support/InputFixture.h"
 
 namespace eng {
@@ -177,6 +178,92 @@ TEST_F(EditBoxFixture, BoxLeavingTheSceneStopsEditingQuietly) {
   EXPECT_EQ(dispatcher()->getTextFocus(), nullptr);
   EXPECT_EQ(recorder.calls, std::vector<std::string>{"began"});
   box->release();
+}
+
+// Where the placeholder is drawn: the one label shown in the box while it is empty.
+struct PlaceholderLayout {
+  std::string text;
+  Vec2 anchor;
+  Vec2 position;
+  Size size;
+};
+
+void findShownLabel(Node* node, Label** found) {
+  for (Node* child : node->getChildren()) {
+    if (auto* label = dynamic_cast<Label*>(child); label != nullptr && label->isVisible()) {
+      *found = label;
+    }
+    findShownLabel(child, found);
+  }
+}
+
+PlaceholderLayout placeholderOf(EditBox* box) {
+  Label* label = nullptr;
+  findShownLabel(box, &label);
+  if (label == nullptr) return {};
+  return {label->getString(), label->getAnchorPoint(), label->getPosition(),
+          label->getContentSize()};
+}
+
+TEST_F(EditBoxFixture, AnyOrderOfSetUpGivesTheSameLayout) {
+  enum Step { Placeholder, ManyLines, FontSize, PlaceholderSize, FontName };
+  const std::vector<std::vector<Step>> orders = {
+      {Placeholder, ManyLines, FontSize, PlaceholderSize, FontName},
+      // A form that sets the input mode last.
+      {FontName, FontSize, Placeholder, PlaceholderSize, ManyLines},
+      {ManyLines, PlaceholderSize, Placeholder, FontName, FontSize},
+      {PlaceholderSize, Placeholder, FontSize, ManyLines, FontName},
+  };
+  std::vector<PlaceholderLayout> layouts;
+  for (const auto& order : orders) {
+    EditBox* made =
+        EditBox::create(Size{400, 300}, Scale9Sprite::create("request_input_field.png"));
+    for (Step step : order) {
+      switch (step) {
+        case Placeholder:
+          made->setPlaceHolder("一行目\n二行目");
+          break;
+        case ManyLines:
+          made->setInputMode(EditBox::InputMode::Any);
+          break;
+        case FontSize:
+          made->setFontSize(30);
+          break;
+        case PlaceholderSize:
+          made->setPlaceholderFontSize(30);
+          break;
+        case FontName:
+          made->setFontName("");
+          break;
+      }
+    }
+    layouts.push_back(placeholderOf(made));
+  }
+  // Two lines from the top-left corner, inside the padding.
+  EXPECT_EQ(layouts[0].text, "一行目\n二行目");
+  EXPECT_EQ(layouts[0].anchor, Vec2(0, 1));
+  EXPECT_EQ(layouts[0].position, Vec2(8, 300 - 8));
+  for (size_t i = 1; i < layouts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(layouts[i].text, layouts[0].text);
+    EXPECT_EQ(layouts[i].anchor, layouts[0].anchor);
+    EXPECT_EQ(layouts[i].position, layouts[0].position);
+    EXPECT_EQ(layouts[i].size, layouts[0].size);
+  }
+
+  // Back to one line: the break becomes a space and the line sits in the middle, unwrapped, as
+  // in a box that was never switched.
+  EditBox* switched = EditBox::create(Size{400, 300}, nullptr);
+  switched->setPlaceHolder("一行目\n二行目");
+  switched->setInputMode(EditBox::InputMode::Any);
+  switched->setInputMode(EditBox::InputMode::SingleLine);
+  EditBox* single = EditBox::create(Size{400, 300}, nullptr);
+  single->setPlaceHolder("一行目 二行目");
+  const PlaceholderLayout one = placeholderOf(switched);
+  EXPECT_EQ(one.text, "一行目 二行目");
+  EXPECT_EQ(one.anchor, placeholderOf(single).anchor);
+  EXPECT_EQ(one.position, Vec2(8, 150));
+  EXPECT_EQ(one.size, placeholderOf(single).size);
 }
 
 TEST_F(EditBoxFixture, TextWithoutFocusIsDropped) {

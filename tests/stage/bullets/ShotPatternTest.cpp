@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "StageTestbed.h"
 #include "stage/actors/Bullet.h"
+#include "stage/bullets/BulletStage.h"
+#include "support/ScreenProbe.h"
 
-using hvtest::StageTestbed;
 using hvtest::TestShooter;
 
 namespace {
@@ -20,11 +20,12 @@ struct Shot {
   }
 };
 
-class ShotPatternTest : public ::testing::Test {
+class ShotPatternTest : public BulletStage {
  protected:
   void SetUp() override {
-    const eng::Rect w = bed.window();
-    shooter = bed.addShooter({w.getMidX(), w.getMinY() + 300.0f});
+    BulletStage::SetUp();
+    buildStage();
+    shooter = addShooter();
   }
 
   // The shots code fires at the given tick and level, taken off the stage.
@@ -32,7 +33,7 @@ class ShotPatternTest : public ::testing::Test {
     shooter->setTick(tick);
     shooter->exeATK(code, level);
     std::vector<Shot> shots;
-    for (const auto& b : bed.takeShots()) {
+    for (const auto& b : takeShots()) {
       EXPECT_EQ(b->getBulletType(), Bullet::MINE_SHOT);
       shots.push_back(Shot{b->getPower(), b->getPos().x, b->getPos().y, b->getVelocity().x,
                            b->getVelocity().y});
@@ -50,13 +51,14 @@ class ShotPatternTest : public ::testing::Test {
     return ticks;
   }
 
-  StageTestbed bed;
   TestShooter* shooter = nullptr;
 };
 
 const int SHOT_CODES[] = {7001, 7002, 7003, 7004, 7005, 7011, 7012, 7013, 7014,
                           7015, 7501, 7502, 7503, 7504, 7505, 7521, 7522, 7523,
                           7524, 7031, 7032, 7035, 7051, 7052, 7053, 7054, 7055};
+
+using MainCharacterShots = BulletStage;
 
 }  // namespace
 
@@ -75,15 +77,15 @@ TEST_F(ShotPatternTest, IntervalTenFirstFiresOnFrameTwenty) {
   int firstFrame = 0;
   for (int frame = 1; frame <= 40 && firstFrame == 0; ++frame) {
     shooter->exe();
-    if (!bed.takeShots().empty()) firstFrame = frame;
+    if (!takeShots().empty()) firstFrame = frame;
   }
   EXPECT_EQ(firstFrame, 20);
 }
 
-TEST(MainCharacterShots, FirstVolleyOfTheDefaultShotOnFrameTwenty) {
+TEST_F(MainCharacterShots, FirstVolleyOfTheDefaultShotOnFrameTwenty) {
   // Character 0 holds its first shot (7001, interval 10) in slot 0 by default.
-  StageTestbed bed;
-  StageScene* scene = bed.scene();
+  buildStage();
+  StageScene* scene = stage;
   scene->getPlayer()->setTouching(true);
   int firstFrame = 0;
   for (int frame = 1; frame <= 40 && firstFrame == 0; ++frame) {
@@ -93,7 +95,7 @@ TEST(MainCharacterShots, FirstVolleyOfTheDefaultShotOnFrameTwenty) {
   EXPECT_EQ(firstFrame, 20);
   const StageScene::ObjectList shots = scene->getMineBullets();
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(hvtest::pictureOf(dynamic_cast<Bullet*>(shots.at(0))->getSprite()), "7001.png");
+  EXPECT_EQ(probe::pictureName(dynamic_cast<Bullet*>(shots.at(0))->getSprite()), "7001.png");
 }
 
 TEST_F(ShotPatternTest, PowerAndIntervalByLevel) {
@@ -140,12 +142,12 @@ TEST_F(ShotPatternTest, SweptFanFiresOnEvenPhasesOfItsInterval) {
 }
 
 TEST_F(ShotPatternTest, RisingShotsFireCentreAndSidesApart) {
-  const float bottom = bed.window().getMinY();
+  const float bottom = window().getMinY();
   for (int t = 1; t <= 48; ++t) {
     const std::vector<Shot> shots = fire(7524, 4, t);
     if (t % 12 == 0) {
       ASSERT_EQ(shots.size(), 1u) << t;
-      EXPECT_FLOAT_EQ(shots[0].x, bed.window().getMidX());
+      EXPECT_FLOAT_EQ(shots[0].x, window().getMidX());
     } else if (t % 12 == 4) {
       ASSERT_EQ(shots.size(), 2u) << t;
     } else {
@@ -210,7 +212,7 @@ TEST_F(ShotPatternTest, PicturesAreNamedAfterTheCodes) {
     shooter->setTick(120);
     shooter->exeATK(c.code, 1);
     std::set<std::string> pictures;
-    for (const auto& b : bed.takeShots()) pictures.insert(hvtest::pictureOf(b->getSprite()));
+    for (const auto& b : takeShots()) pictures.insert(probe::pictureName(b->getSprite()));
     EXPECT_EQ(pictures, c.pictures) << c.code;
   }
 }

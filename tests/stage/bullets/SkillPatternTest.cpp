@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "StageTestbed.h"
 #include "engine/scene/Label.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/actors/Bullet.h"
 #include "stage/actors/BulletM02A.h"
 #include "stage/actors/BulletM06A.h"
+#include "stage/bullets/BulletStage.h"
 #include "stage/effects/SkillWindow.h"
+#include "support/ScreenProbe.h"
 
-using hvtest::StageTestbed;
 using hvtest::TestShooter;
 
 namespace {
@@ -23,11 +23,12 @@ struct SkillTick {
   StageScene::GAME_STATE gameState;
 };
 
-class SkillPatternTest : public ::testing::Test {
+class SkillPatternTest : public BulletStage {
  protected:
   void SetUp() override {
-    const eng::Rect w = bed.window();
-    shooter = bed.addShooter({w.getMidX(), w.getMinY() + 300.0f});
+    BulletStage::SetUp();
+    buildStage();
+    shooter = addShooter();
   }
 
   // Runs a skill from skill tick 0 until it ends (or the cap), as a character's dispatch does.
@@ -37,8 +38,8 @@ class SkillPatternTest : public ::testing::Test {
     std::vector<SkillTick> ticks;
     for (int s = 0; s < cap; ++s) {
       shooter->exeATK(code, level, true);
-      const size_t shots = bed.takeShots().size();
-      ticks.push_back(SkillTick{s, shots, shooter->getSkillState(), bed.scene()->getGameState()});
+      const size_t shots = takeShots().size();
+      ticks.push_back(SkillTick{s, shots, shooter->getSkillState(), stage->getGameState()});
       shooter->nextSkillTick();
       if (shooter->getSkillState() == 0) break;
     }
@@ -51,9 +52,10 @@ class SkillPatternTest : public ::testing::Test {
     return n;
   }
 
-  StageTestbed bed;
   TestShooter* shooter = nullptr;
 };
+
+using SkillRequest = BulletStage;
 
 }  // namespace
 
@@ -123,7 +125,7 @@ TEST_F(SkillPatternTest, SupportSkillNeverStopsTheStage) {
 TEST_F(SkillPatternTest, EraserBeamIsTypedAndSized) {
   shooter->setSkill(2, 9);
   shooter->exeATK7018(5);
-  const auto shots = bed.takeShots();
+  const auto shots = takeShots();
   ASSERT_EQ(shots.size(), 1u);
   auto* beam = dynamic_cast<BulletM02A*>(shots[0].get());
   ASSERT_NE(beam, nullptr);
@@ -148,7 +150,7 @@ TEST_F(SkillPatternTest, PowersAndPowerUp) {
     shooter->setPowerUp(c.powerUp);
     shooter->setSkill(2, c.s);
     shooter->exeATK(c.code, c.level, false);
-    const auto shots = bed.takeShots();
+    const auto shots = takeShots();
     ASSERT_FALSE(shots.empty()) << c.code;
     EXPECT_EQ(shots[0]->getPower(), c.power) << c.code << " level " << c.level;
   }
@@ -178,15 +180,15 @@ TEST_F(SkillPatternTest, BannerShowsTheSkillName) {
       {7527, "ラピットスラスト", 40},     {7528, "バージオンゴッド", 40},
       {7036, "ディズバーン", 40},         {7058, "サウザンドハリケーン", 40},
   };
-  SkillWindow* banner = bed.scene()->getSkillWindow();
+  SkillWindow* banner = stage->getSkillWindow();
   ASSERT_NE(banner, nullptr);
   for (const Case& c : cases) {
     shooter->setSkill(2, 0);
     shooter->exeATK(c.code, 1, false);
     EXPECT_EQ(banner->getLabel()->getString(), c.name) << c.code;
     EXPECT_EQ(banner->getFramesLeft(), c.frames) << c.code;
-    bed.scene()->skillStop(false);
-    bed.takeShots();
+    stage->skillStop(false);
+    takeShots();
   }
 }
 
@@ -203,18 +205,18 @@ TEST_F(SkillPatternTest, SkillBulletPictures) {
   for (const Case& c : cases) {
     shooter->setSkill(2, c.s);
     shooter->exeATK(c.code, 1, false);
-    const auto shots = bed.takeShots();
+    const auto shots = takeShots();
     ASSERT_FALSE(shots.empty()) << c.code;
-    for (const auto& b : shots) EXPECT_EQ(hvtest::pictureOf(b->getSprite()), c.picture) << c.code;
+    for (const auto& b : shots) EXPECT_EQ(probe::pictureName(b->getSprite()), c.picture) << c.code;
   }
   shooter->setSkill(2, 13);
   shooter->exeATK7528(1);
-  const auto shots = bed.takeShots();
+  const auto shots = takeShots();
   ASSERT_EQ(shots.size(), 1u);
   auto* column = dynamic_cast<BulletM06A*>(shots[0].get());
   ASSERT_NE(column, nullptr);
-  EXPECT_EQ(hvtest::pictureOf(column->getColumns().at(0)), "7528a.png");
-  EXPECT_FLOAT_EQ(column->getPosition().y, bed.window().getMidY());
+  EXPECT_EQ(probe::pictureName(column->getColumns().at(0)), "7528a.png");
+  EXPECT_FLOAT_EQ(column->getPosition().y, window().getMidY());
 }
 
 TEST_F(SkillPatternTest, SkillCellsReplaceTheWalkCell) {
@@ -223,7 +225,7 @@ TEST_F(SkillPatternTest, SkillCellsReplaceTheWalkCell) {
     shooter->changeSprite(0);
     shooter->setSkill(2, s);
     shooter->exeATK(code, 1, showCells);
-    bed.takeShots();
+    takeShots();
     return static_cast<int>(shooter->getBodySprite()->getTextureRect().origin.x) / 32;
   };
   EXPECT_EQ(cellAt(7006, 10, false), 0);
@@ -237,12 +239,12 @@ TEST_F(SkillPatternTest, SkillCellsReplaceTheWalkCell) {
   EXPECT_EQ(cellAt(7526, 12, false), 0);
   EXPECT_EQ(cellAt(7526, 12, true), 2);
   EXPECT_EQ(cellAt(7036, 30, true), 3);
-  bed.scene()->skillStop(false);
+  stage->skillStop(false);
 }
 
-TEST(SkillRequest, WithoutAFullGaugeLapsesAndKeepsThePoints) {
-  StageTestbed bed;
-  StageScene* scene = bed.scene();
+TEST_F(SkillRequest, WithoutAFullGaugeLapsesAndKeepsThePoints) {
+  buildStage();
+  StageScene* scene = stage;
   BasePlayer* player = scene->getPlayer();
   scene->addSkillPoint(9999);
   player->skillRequest();

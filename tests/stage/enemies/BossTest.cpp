@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -9,6 +10,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemToggle.h"
+#include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/actors/Boss00.h"
 #include "stage/actors/Boss01.h"
@@ -21,6 +24,15 @@
 #include "stage/enemies/EnemyStage.h"
 
 namespace {
+
+// The world box of a node's content.
+eng::Rect worldBox(eng::Node* node) {
+  const eng::Size size = node->getContentSize();
+  const eng::Vec2 a = node->convertToWorldSpace(eng::Vec2(0, 0));
+  const eng::Vec2 b = node->convertToWorldSpace(eng::Vec2(size.width, size.height));
+  return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                   std::abs(b.y - a.y));
+}
 
 using Maker = std::function<Boss*(eng::Vec2, StageScene*)>;
 
@@ -58,6 +70,12 @@ class BossTest : public EnemyStage {
     return shots;
   }
   std::string caption() const { return stage->getSkillWindow()->getLabel()->getString(); }
+  // The lowest edge of the HUD over the play window's top: the score and the pause button (a
+  // boss made by hand brings no gauge).
+  float hudLine() const {
+    return std::min(worldBox(stage->getScoreNumber()).getMinY(),
+                    worldBox(stage->getPauseToggle()).getMinY());
+  }
 };
 
 TEST_F(BossTest, HpAndPowerByDifficultyAreRecordedForTheGauge) {
@@ -313,15 +331,74 @@ TEST_F(BossTest, Boss03GlidesAnEighthOfTheWayToTheCentreEachStep) {
   EXPECT_LE(left, 0.005f * std::hypot(from.x - centre.x, from.y - centre.y) + 0.01f);
 }
 
-TEST_F(BossTest, BossPushedPastAnEdgeStaysOnIt) {
+enum class Edge { Left, Right, Bottom, Top };
+
+struct EdgeRow {
+  const char* what;
+  int boss;
+  eng::Vec2 at;   // where it is made
+  uint32_t draw;  // every random draw
+  int tick;       // stepped to
+  Edge edge;
+};
+
+TEST_F(BossTest, FightingBossIsHeldWithItsWholePictureAgainstEachEdge) {
   open(Util::DIFFICULT_NORMAL);
   const eng::Rect window = GameData::getInstance()->getWindowSize();
-  // Boss01 walks left 2 a step for its first 60 ticks.
-  Boss* boss = fight(1, eng::Vec2{window.getMinX() + 20.0f, 900.0f});
-  stepToTick(boss, 30);
-  EXPECT_EQ(boss->getPos().x, window.getMinX());
-  stepToTick(boss, 59);
-  EXPECT_EQ(boss->getPos().x, window.getMinX());
+  // Draws of tenths give directions: 0 right, 2 a little right of up, 7 a little left of down.
+  const EdgeRow rows[] = {
+      {"Boss01 walking left", 1, {window.getMinX() + 20.0f, 900.0f}, 0, 59, Edge::Left},
+      {"Boss01 walking right", 1, {window.getMaxX() - 20.0f, 900.0f}, 0, 239, Edge::Right},
+      {"Boss03 dashing right", 3, {600.0f, 700.0f}, 0, 39, Edge::Right},
+      {"Boss03 dashing down", 3, {320.0f, window.getMinY() + 100.0f}, 7, 39, Edge::Bottom},
+      {"Boss03 dashing up", 3, {320.0f, 960.0f}, 2, 39, Edge::Top},
+      {"Boss02 drifting up", 2, {320.0f, 900.0f}, 2, 119, Edge::Top},
+      {"Boss00 rising in its shock wave", 0, {320.0f, 900.0f}, 5, 239, Edge::Top},
+  };
+  for (const EdgeRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    scriptDraws({row.draw});
+    Boss* boss = fight(row.boss, row.at);
+    stepToTick(boss, row.tick);
+    const eng::Rect box = worldBox(boss->getSprite());
+    const float hud = hudLine();
+    EXPECT_GE(box.getMinX(), window.getMinX() - 1e-3f);
+    EXPECT_LE(box.getMaxX(), window.getMaxX() + 1e-3f);
+    EXPECT_GE(box.getMinY(), window.getMinY() - 1e-3f);
+    EXPECT_LE(box.getMaxY(), hud + 1e-3f);
+    // Pushed against the edge rather than stopped short of it.
+    switch (row.edge) {
+      case Edge::Left:
+        EXPECT_NEAR(box.getMinX(), window.getMinX(), 1e-3f);
+        break;
+      case Edge::Right:
+        EXPECT_NEAR(box.getMaxX(), window.getMaxX(), 1e-3f);
+        break;
+      case Edge::Bottom:
+        EXPECT_NEAR(box.getMinY(), window.getMinY(), 1e-3f);
+        break;
+      case Edge::Top:
+        EXPECT_NEAR(box.getMaxY(), hud, 1e-3f);
+        break;
+    }
+    stage->setEnemys({});
+  }
+}
+
+TEST_F(BossTest, BossComesInFromAboveAndFightsUnderTheHud) {
+  open(Util::DIFFICULT_NORMAL);
+  const eng::Rect window = GameData::getInstance()->getWindowSize();
+  // Made on the window's top edge, as the layouts place it: half its picture above the window.
+  Boss* boss = spawn(2, eng::Vec2{320.0f, window.getMaxY()});
+  for (int f = 0; f < 20; ++f) boss->exe();
+  EXPECT_EQ(boss->getPos().y, window.getMaxY() - 20.0f);  // sinking, not pulled down
+  // The map stops with the picture still reaching over the HUD: its first fighting step brings
+  // it wholly under it.
+  stage->setStageState(StageScene::BOSS_STOP);
+  boss->exe();
+  boss->exe();
+  ASSERT_TRUE(boss->getActive());
+  EXPECT_NEAR(worldBox(boss->getSprite()).getMaxY(), hudLine(), 1e-3f);
 }
 
 TEST_F(BossTest, FrozenBossResumesAtTheSameTickAndStillTakesDamage) {

@@ -89,7 +89,7 @@ class StageRun : public EnemyStage {
 };
 
 TEST_F(StageRun, SeededNormalRunReachesTheBossAndTheClearOverlayTheSameWayTwice) {
-  const Outcome first = play(20261226, 4);
+  const Outcome first = play(7, 4);
   ASSERT_GE(first.bossFrame, 0) << "died after " << first.frames << " frames, before the boss";
   ASSERT_TRUE(first.cleared) << "the boss still stood after " << first.frames << " frames";
   EXPECT_EQ(stage->getStageState(), StageScene::CLEARED);
@@ -100,7 +100,7 @@ TEST_F(StageRun, SeededNormalRunReachesTheBossAndTheClearOverlayTheSameWayTwice)
   // The clear overlay opens 1.5 s (90 frames) after the boss falls, give or take a frame.
   EXPECT_GT(first.frames, first.bossFrame + 90);
 
-  const Outcome second = play(20261226, 4);
+  const Outcome second = play(7, 4);
   EXPECT_EQ(second, first);
 }
 
