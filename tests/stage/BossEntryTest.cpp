@@ -20,17 +20,11 @@
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/StageFixture.h"
 #include "stage/actors/Boss.h"
+#include "support/WorldBox.h"
 
 namespace {
 
-// The world box of a node's content.
-eng::Rect worldBox(eng::Node* node) {
-  const eng::Size size = node->getContentSize();
-  const eng::Vec2 a = node->convertToWorldSpace(eng::Vec2(0, 0));
-  const eng::Vec2 b = node->convertToWorldSpace(eng::Vec2(size.width, size.height));
-  return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                   std::abs(b.y - a.y));
-}
+using hvtest::worldBox;
 
 class BossEntry : public StageFixture {
  protected:

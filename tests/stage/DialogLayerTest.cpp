@@ -13,6 +13,7 @@
 #include "foundation/ViewPoint.h"
 #include "stage/DialogLayer.h"
 #include "stage/StageFixture.h"
+#include "support/WorldBox.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ const std::vector<std::string> kLongest = {"ガヴィリが新しい攻撃を習
                                            "難易度:HELLが解放されました！",
                                            "ルーシが使用可能になりました！"};
 
-eng::Rect worldBox(eng::Node* node) {
-  const eng::Size size = node->getContentSize();
-  const eng::Vec2 corner = node->convertToWorldSpace(eng::Vec2(0, 0));
-  return eng::Rect(corner.x, corner.y, size.width, size.height);
-}
+using hvtest::worldBox;
 
 TEST_F(DialogLayerTest, LinesStackInsideTheWindowWithoutOverlapping) {
   for (size_t count = 1; count <= kLongest.size(); ++count) {

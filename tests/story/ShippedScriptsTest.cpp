@@ -20,14 +20,11 @@
 #include "story/NVLMessage.h"
 #include "story/StoryFixture.h"
 #include "story/StoryHost.h"
+#include "support/WorldBox.h"
 
 namespace {
 
-eng::Rect worldBox(eng::Node* node) {
-  const eng::Size size = node->getContentSize();
-  const eng::Vec2 corner = node->convertToWorldSpace(eng::Vec2(0, 0));
-  return eng::Rect(corner.x, corner.y, size.width, size.height);
-}
+using hvtest::worldBox;
 
 bool inside(const eng::Rect& box, const eng::Rect& room) {
   return box.getMinX() >= room.getMinX() && box.getMaxX() <= room.getMaxX() &&

@@ -22,17 +22,11 @@
 #include "stage/actors/BulletB04A.h"
 #include "stage/effects/SkillWindow.h"
 #include "stage/enemies/EnemyStage.h"
+#include "support/WorldBox.h"
 
 namespace {
 
-// The world box of a node's content.
-eng::Rect worldBox(eng::Node* node) {
-  const eng::Size size = node->getContentSize();
-  const eng::Vec2 a = node->convertToWorldSpace(eng::Vec2(0, 0));
-  const eng::Vec2 b = node->convertToWorldSpace(eng::Vec2(size.width, size.height));
-  return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                   std::abs(b.y - a.y));
-}
+using hvtest::worldBox;
 
 using Maker = std::function<Boss*(eng::Vec2, StageScene*)>;
 
