@@ -30,7 +30,10 @@ size_t characterBytes(const std::string& text, size_t at) {
 }  // namespace
 
 std::vector<std::vector<std::string>> GameUtility::fileToContent(std::string file) {
-  std::string contents = eng::FileUtils::getInstance()->getStringFromFile(file);
+  return textToContent(eng::FileUtils::getInstance()->getStringFromFile(file));
+}
+
+std::vector<std::vector<std::string>> GameUtility::textToContent(const std::string& contents) {
   std::vector<std::vector<std::string>> lines;
   size_t start = 0;
   while (start < contents.size()) {

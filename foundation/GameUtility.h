@@ -9,6 +9,8 @@ class GameUtility {
  public:
   // Lines of fields; a line without fields reads as one empty field.
   static std::vector<std::vector<std::string>> fileToContent(std::string file);
+  // The same cut of text already in memory.
+  static std::vector<std::vector<std::string>> textToContent(const std::string& contents);
   // Characters first .. first + count - 1; an incomplete character at the end is dropped.
   static std::string substr_utf8(std::string text, int first, int count);
   // Byte length of a UTF-8 character from its lead byte (leading one bits, at least 1).

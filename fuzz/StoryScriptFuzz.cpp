@@ -1,12 +1,13 @@
-// Plays arbitrary bytes as a story script: the script reader, the interpreter and all four
-// window kinds, with a tap every few frames. The story must end or keep waiting without a
-// fault, and every tick must stay within the script's lines.
+// Plays arbitrary bytes as a story script: the script reader and the interpreter with every
+// command, window switches and jumps included, with a tap every few frames. The story must end or
+// keep waiting without a fault, and every tick must stay within the script's lines.
 //
 // The host is kept small so that thousands of scripts run each second: the interpreter's layer
-// sits in one long-lived scene and shows its text in a plain window that keeps the lines it is
-// given and waits for a tap, no font is installed, and everything an input creates is gone
-// when it returns, so the fuzzer's leak check has nothing to look at between inputs. The real
-// windows' text handling has tests of its own and the label fuzzer.
+// sits in one long-lived scene; its windows are plain ones that keep the lines they are given and
+// wait for a tap; the script is read once and handed out again for every "goto" to it; no font is
+// installed; and everything an input creates is gone when it returns, so the fuzzer's leak check
+// has nothing to look at between inputs. The real windows' text handling has tests of its own and
+// the label fuzzer.
 #include <unistd.h>
 
 #include <cstddef>
@@ -34,8 +35,6 @@ namespace {
 
 constexpr int kFrames = 90;
 constexpr int kTapEvery = 3;
-
-std::filesystem::path dir;
 
 eng::NullAudio* audio = nullptr;
 
@@ -87,6 +86,9 @@ class PlainWindow : public Message {
   std::vector<std::string> lines;
 };
 
+// The input, cut once by the game's script reader; "goto" finds it under two names.
+AdvLayer::Script input;
+
 class ScriptOnlyLayer : public AdvLayer {
  public:
   static ScriptOnlyLayer* create(const std::string& script) {
@@ -95,6 +97,11 @@ class ScriptOnlyLayer : public AdvLayer {
 
  protected:
   Message* createWindow(Adv::ADVMODE) override { return PlainWindow::create(); }
+  bool readScript(const std::string& name, Script& lines) override {
+    if (name != "f.txt" && name != "g.txt") return false;
+    lines = input;
+    return true;
+  }
 };
 
 }  // namespace
@@ -106,26 +113,21 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  dir = setUp();
+  setUp();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The same bytes under two names, so that "goto" has a target that exists.
-  for (const char* name : {"f.txt", "g.txt"}) {
-    std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
   eng::LogCapture quiet;
+  input = GameUtility::textToContent(std::string(reinterpret_cast<const char*>(data), size));
+  // The reader gives every line at least one field.
+  for (const auto& fields : input) {
+    if (fields.empty()) abort();
+  }
 
   eng::Director* director = eng::Director::getInstance();
   AdvLayer* layer = ScriptOnlyLayer::create("f.txt");
   if (layer == nullptr) abort();
-  // The reader gives every line at least one field, a "goto" included (both names hold the
-  // same bytes).
-  for (const auto& fields : layer->getScript()) {
-    if (fields.empty()) abort();
-  }
   director->getRunningScene()->addChild(layer);
   // The interpreter's tick, as its host runs it each frame. A tap goes straight to the layer, as
   // the touch dispatcher hands it a touch that began on it.
@@ -142,5 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   layer->removeFromParent();
   eng::AutoreleasePool::getInstance()->drain();
   audio->clearCalls();
+  input = AdvLayer::Script();
   return 0;
 }

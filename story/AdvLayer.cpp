@@ -95,13 +95,20 @@ void AdvLayer::setScript(std::string name) {
   loadScript(std::move(name));
 }
 
+bool AdvLayer::readScript(const std::string& name, Script& lines) {
+  if (!eng::FileUtils::getInstance()->isFileExist(name)) return false;
+  lines = GameUtility::fileToContent(name);
+  return true;
+}
+
 bool AdvLayer::loadScript(std::string name) {
-  if (!eng::FileUtils::getInstance()->isFileExist(name)) {
+  Script lines;
+  if (!readScript(name, lines)) {
     eng::logf(kTag, "ファイルが存在しません");
     return false;
   }
   lineNumber = 0;
-  script = GameUtility::fileToContent(name);
+  script = std::move(lines);
   scriptName = std::move(name);
   return true;
 }

@@ -19,6 +19,9 @@ class Message;
 // the layer; it keeps raw pointers to them. The layer swallows every touch while it is open.
 class AdvLayer : public eng::Layer {
  public:
+  // A script: its lines, each cut into comma-separated fields.
+  using Script = std::vector<std::vector<std::string>>;
+
   static AdvLayer* create(std::string scriptName);
   // Resumes from the position kept by AdvData.
   static AdvLayer* create();
@@ -42,7 +45,7 @@ class AdvLayer : public eng::Layer {
   Adv::ADVMODE getMode() const { return mode; }
   Message* getWindow() const { return window; }
   eng::Sprite* getBackground() const { return background; }
-  const std::vector<std::vector<std::string>>& getScript() const { return script; }
+  const Script& getScript() const { return script; }
 
   // Jumps one read may take before it stops at a command that waits; more means a cycle.
   static constexpr int MAX_JUMPS = 64;
@@ -51,6 +54,9 @@ class AdvLayer : public eng::Layer {
   // The text window of a kind: the story's own windows. A host that only follows the script
   // (a fuzzer) puts a plain window in their place.
   virtual Message* createWindow(Adv::ADVMODE kind);
+  // Reads a script file from the search paths; false when there is none. A host that plays
+  // scripts it already holds (a fuzzer) hands them out here.
+  virtual bool readScript(const std::string& name, Script& lines);
 
  private:
   void setUp();
@@ -63,7 +69,7 @@ class AdvLayer : public eng::Layer {
 
   Message* window = nullptr;
   eng::Sprite* background = nullptr;
-  std::vector<std::vector<std::string>> script;
+  Script script;
   int lineNumber = 0;
   std::string scriptName;
   Adv::ADVMODE mode = Adv::ADV;
