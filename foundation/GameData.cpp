@@ -254,26 +254,27 @@ int GameData::addTotalPlay() {
 // A stored value that picks a table entry; anything out of range reads as the key's default.
 int GameData::readIndex(const std::string& key, int fallback, int count) {
   int value = store()->getInt(key, fallback);
-  if (value < 0 || value >= count) {
-    eng::logf(kTag, "stored %s = %d is out of range; using %d", key.c_str(), value, fallback);
-    return fallback;
-  }
-  return value;
+  if (value >= 0 && value < count) return value;
+  reportDamage(key, value, fallback);
+  return fallback;
 }
 
 // A stored number the game never writes (a damaged or hand-edited save) reads as the nearest
-// value it may hold. The raw value stays in the store until the game writes the key again, and
-// each damaged value is reported once rather than on every read.
+// value it may hold. The raw value stays in the store until the game writes the key again.
 int GameData::readBounded(const std::string& key, int fallback, int low, int high) {
   int value = store()->getInt(key, fallback);
   if (value >= low && value <= high) return value;
   int nearest = std::clamp(value, low, high);
-  auto reported = reportedDamage.find(key);
-  if (reported == reportedDamage.end() || reported->second != value) {
-    eng::logf(kTag, "stored %s = %d is out of range; using %d", key.c_str(), value, nearest);
-    reportedDamage[key] = value;
-  }
+  reportDamage(key, value, nearest);
   return nearest;
+}
+
+// Each damaged value is reported once rather than on every read.
+void GameData::reportDamage(const std::string& key, int stored, int used) {
+  auto reported = reportedDamage.find(key);
+  if (reported != reportedDamage.end() && reported->second == stored) return;
+  eng::logf(kTag, "stored %s = %d is out of range; using %d", key.c_str(), stored, used);
+  reportedDamage[key] = stored;
 }
 
 // Writes one of the bounded progress numbers; a value damaged before is reported anew if it

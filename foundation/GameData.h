@@ -116,6 +116,7 @@ class GameData : public Util {
 
   int readIndex(const std::string& key, int fallback, int count);
   int readBounded(const std::string& key, int fallback, int low, int high);
+  void reportDamage(const std::string& key, int stored, int used);
   void writeProgress(const std::string& key, int value);
   Util::BULLET_TYPE readBullet(Util::PLAYER player, int slot);
   std::string bulletEquipKey(Util::PLAYER player, int slot);
