@@ -44,7 +44,6 @@ class FlipButton : public eng::Node {
 
   FlipState getState() const { return state; }
   eng::Sprite* getCard() const { return card; }
-  int getOwnedTouchId() const { return ownedTouchId; }
 
  private:
   bool isInside(eng::Touch* touch) const;
