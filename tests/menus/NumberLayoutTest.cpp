@@ -14,11 +14,7 @@ namespace {
 
 using NumberLayoutTest = SelectFixture;
 
-std::string lines(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += fault + "\n";
-  return text;
-}
+using probe::lines;
 
 TEST_F(NumberLayoutTest, NoCaptionCoversADigitAtTheLargestValues) {
   struct Case {

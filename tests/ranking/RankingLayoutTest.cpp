@@ -22,11 +22,7 @@ namespace {
 
 enum Button { DIFFICULTY = 0, BACK, RECORD };
 
-std::string lines(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += fault + "\n";
-  return text;
-}
+using probe::lines;
 
 std::string repeat(const std::string& character, int times) {
   std::string text;

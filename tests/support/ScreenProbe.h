@@ -30,6 +30,13 @@ std::vector<std::string> coveredDigits(eng::Node* root);
 // One line for every digit of a shown number under root whose box leaves the area.
 std::vector<std::string> digitsOutside(eng::Node* root, const eng::Rect& area);
 
+// The fault lines above as one text, so that a failed check prints them all ("" for none).
+inline std::string lines(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& fault : faults) text += fault + "\n";
+  return text;
+}
+
 // The picture file a sprite shows, without its folder ("" for none).
 std::string pictureName(const eng::Node* node);
 
