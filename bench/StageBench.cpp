@@ -1,17 +1,19 @@
 // One frame of a busy stage as the game draws it: the game's resource folders, the stage's own
 // map and HUD, 30 enemies with their pictures, the game's bullet pictures at the game's scale,
-// with 100, 1000 and 5000 enemy bullets and 200 player bullets on screen. The stage's per-frame
-// step (simulation) and the drawing of its scene graph are measured apart. A picture that cannot
-// be found fails the run: an empty frame would draw fast and prove nothing.
+// with 100, 1000, 5000 and 20,000 enemy bullets and 200 player bullets on screen. The stage's
+// per-frame step (simulation) and the drawing of its scene graph are measured apart. A picture that
+// cannot be found fails the run: an empty frame would draw fast and prove nothing.
 //
 // The frame is also drawn at the sizes a desktop gives (the window shrunk to fit 1920 x 1080, and
 // that desktop's full screen with bands) and, under a display (Xvfb will do), into a real window
 // without a GPU and shown. The reference case draws the same number of blended 32 x 32 sprites
-// with SDL's own software renderer into a frame of the same size; the closing table prints our
-// drawing time against it.
+// with SDL's own software renderer into a frame of the same size; the bullets-only case draws
+// that very scene with our rasterizer and checks that both frames come out alike. The closing
+// table prints the pair side by side, with the whole stage frame beside them.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +54,17 @@ const char* const PLAYER_BULLET = "7001.png";
 const char* const ENEMY_PICTURES[] = {"m700.png", "m701.png", "m702.png", "m704.png",
                                       "m705.png", "m706.png", "m708.png", "m711.png"};
 constexpr float ENEMY_SCALE = 4.0f;
+constexpr int BULLET_PIXELS = 32;  // 8 x 8 pictures at scale 4
+
+// The i-th bullet's offset inside a 600 x 600 square, from a two-dimensional low-discrepancy
+// sequence: spread evenly, and no pattern repeats however many bullets there are (a place
+// reused every few hundred bullets would stack them and flatter the caches).
+SDL_Point bulletOffset(int i) {
+  constexpr double A = 0.7548776662466927, B = 0.5698402909980532;  // 1 / plastic number, squared
+  const double n = static_cast<double>(i);
+  return SDL_Point{static_cast<int>(std::floor(600.0 * std::fmod(0.5 + n * A, 1.0))),
+                   static_cast<int>(std::floor(600.0 * std::fmod(0.5 + n * B, 1.0)))};
+}
 
 bool setUpFailed = false;
 
@@ -168,13 +181,13 @@ class BusyStage {
     const eng::Rect w = GameData::getInstance()->getWindowSize();
     StageScene::ObjectList enemy = stage->getEnemyBullets();
     for (int i = static_cast<int>(enemy.size()); i < target; ++i) {
-      Bullet* b = makeBullet(w, i, 97, ENEMY_BULLETS[i % 4]);
+      Bullet* b = makeBullet(w, i, false, ENEMY_BULLETS[i % 4]);
       stage->getGameLayer()->addChild(b, 4);
       enemy.pushBack(b);
     }
     stage->setEnemyBullets(enemy);
     for (int i = static_cast<int>(stage->getMineBullets().size()); i < PLAYER_BULLETS; ++i) {
-      Bullet* b = makeBullet(w, i, 13, PLAYER_BULLET);
+      Bullet* b = makeBullet(w, i, true, PLAYER_BULLET);
       b->setBulletType(Bullet::MINE_SHOT);
       stage->addMineBullet(b);
     }
@@ -204,9 +217,11 @@ class BusyStage {
   }
 
  private:
-  Bullet* makeBullet(const eng::Rect& w, int i, int stride, const char* picture) {
-    const float x = w.getMinX() + 20.0f + static_cast<float>((i * stride) % 600);
-    const float y = w.getMidY() - 150.0f + static_cast<float>((i * 7) % 600);
+  // Player bullets take the sequence from its other end, so that they do not sit on enemy ones.
+  Bullet* makeBullet(const eng::Rect& w, int i, bool mine, const char* picture) {
+    const SDL_Point at = bulletOffset(mine ? 1000000 - i : i);
+    const float x = w.getMinX() + 20.0f + static_cast<float>(at.x);
+    const float y = w.getMidY() - 150.0f + static_cast<float>(at.y);
     return Bullet::create(eng::Sprite::create(picture), eng::Vec2{x, y}, 0.0f, 0.0f, 1.0f, 1,
                           stage.get());
   }
@@ -251,8 +266,6 @@ void BM_StageDrawing(benchmark::State& state) {
   for (auto _ : state) busy.draw();
 }
 
-// SDL's own software renderer blitting blended 32 x 32 sprites (the game's first bullet picture
-// at the game's scale) where the bullets of the stage frame stand.
 // Launched in a 578 x 1026 window (a 1920 x 1080 desktop's fit), then full screen on that
 // desktop: the design drawn at 1080 / 1136 between bands.
 void BM_StageDrawingFullScreen(benchmark::State& state) {
@@ -279,43 +292,148 @@ void BM_StageWindow(benchmark::State& state) {
   for (auto _ : state) busy.draw();
 }
 
-void BM_SdlReference(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
+// The scene of the reference pair: `count` blended 32 x 32 bullets (the game's first bullet
+// picture at the game's scale) over a black 640 x 1136 frame, at places spread as the stage's
+// enemy bullets are (top-left corners in frame pixels).
+std::vector<SDL_Rect> referencePlaces(int count) {
+  std::vector<SDL_Rect> places;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Point at = bulletOffset(i);
+    places.push_back(SDL_Rect{4 + at.x, 280 + at.y, BULLET_PIXELS, BULLET_PIXELS});
+  }
+  return places;
+}
+
+// The bullet picture of the reference pair, or a failed run.
+eng::RefPtr<eng::Texture> referencePicture(benchmark::State& state) {
   eng::LogCapture log(false);
   eng::FileUtils::getInstance()->setSearchPaths(GameApplication::resourceFolders());
   eng::RefPtr<eng::Texture> picture(eng::TextureCache::getInstance()->addImage(ENEMY_BULLETS[0]));
   if (!picture) {
     setUpFailed = true;
     state.SkipWithError("the bullet picture is missing");
-    return;
   }
-  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* sprite = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
-  if (!renderer || !sprite) {
-    setUpFailed = true;
-    state.SkipWithError(SDL_GetError());
-    if (frame) SDL_FreeSurface(frame);
+  return picture;
+}
+
+// SDL's own software renderer drawing the reference scene: the picture scaled to 32 x 32 once,
+// beforehand, then blended at every place.
+class SdlScene {
+ public:
+  SdlScene(eng::Texture* picture, int count) : places(referencePlaces(count)) {
+    frame = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_ARGB8888);
+    sprite = SDL_CreateRGBSurfaceWithFormat(0, BULLET_PIXELS, BULLET_PIXELS, 32,
+                                            SDL_PIXELFORMAT_ARGB8888);
+    renderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
+    if (!renderer || !sprite) {
+      problem = SDL_GetError();
+      return;
+    }
+    SDL_SetSurfaceBlendMode(picture->getSurface(), SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(picture->getSurface(), nullptr, sprite, nullptr);
+    texture = SDL_CreateTextureFromSurface(renderer, sprite);
+    if (!texture) problem = SDL_GetError();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  ~SdlScene() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
     if (sprite) SDL_FreeSurface(sprite);
-    return;
+    if (frame) SDL_FreeSurface(frame);
   }
-  SDL_SetSurfaceBlendMode(picture->getSurface(), SDL_BLENDMODE_NONE);
-  SDL_BlitScaled(picture->getSurface(), nullptr, sprite, nullptr);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, sprite);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  std::vector<SDL_Rect> places;
-  for (int i = 0; i < count; ++i)
-    places.push_back(SDL_Rect{4 + (i * 97) % 600, 280 + (i * 7) % 600, 32, 32});
-  for (auto _ : state) {
+  SdlScene(const SdlScene&) = delete;
+  SdlScene& operator=(const SdlScene&) = delete;
+
+  // Empty when the renderer was made.
+  const std::string& getProblem() const { return problem; }
+  const SDL_Surface* getFrame() const { return frame; }
+
+  void draw() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     for (const SDL_Rect& place : places) SDL_RenderCopy(renderer, texture, nullptr, &place);
     SDL_RenderFlush(renderer);
   }
-  SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(sprite);
-  SDL_FreeSurface(frame);
+
+ private:
+  std::vector<SDL_Rect> places;
+  SDL_Surface* frame = nullptr;
+  SDL_Surface* sprite = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::string problem;
+};
+
+void BM_SdlReference(benchmark::State& state) {
+  eng::RefPtr<eng::Texture> picture = referencePicture(state);
+  if (!picture) return;
+  SdlScene scene(picture.get(), static_cast<int>(state.range(0)));
+  if (!scene.getProblem().empty()) {
+    setUpFailed = true;
+    state.SkipWithError(scene.getProblem().c_str());
+    return;
+  }
+  for (auto _ : state) scene.draw();
+}
+
+// Pixels whose colour differs between two frames of the same size (alpha aside: SDL's renderer
+// leaves it to the frame's format).
+long differingColours(const SDL_Surface* a, const SDL_Surface* b) {
+  long count = 0;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* rowA =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
+    const auto* rowB =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
+    for (int x = 0; x < a->w; ++x) count += ((rowA[x] ^ rowB[x]) & 0x00FFFFFFu) != 0;
+  }
+  return count;
+}
+
+// Our rasterizer drawing the reference scene: the 8 x 8 picture magnified to 32 x 32 as the game
+// draws its bullets, one sprite a call, at the same places. The frame must come out as SDL's, or
+// the pair would not compare like with like. Args: bullets, drawing threads.
+void BM_BulletsOnly(benchmark::State& state) {
+  eng::RefPtr<eng::Texture> picture = referencePicture(state);
+  if (!picture) return;
+  const int count = static_cast<int>(state.range(0));
+  std::unique_ptr<eng::SoftwareRenderBackend> backend =
+      eng::SoftwareRenderBackend::create(640, 1136);
+  SdlScene reference(picture.get(), count);
+  if (!backend || !reference.getProblem().empty()) {
+    setUpFailed = true;
+    state.SkipWithError("no frame to draw into");
+    return;
+  }
+  backend->setDrawingThreads(static_cast<int>(state.range(1)));
+  state.counters["threads"] = backend->getDrawingThreads();
+  std::vector<eng::Vertex> quads;
+  for (const SDL_Rect& place : referencePlaces(count)) {
+    const float left = static_cast<float>(place.x), top = static_cast<float>(place.y);
+    const float right = left + static_cast<float>(place.w),
+                bottom = top + static_cast<float>(place.h);
+    const eng::Color4B white = eng::Color4B::WHITE;
+    // The Renderer's two triangles of an unturned sprite.
+    const eng::Vertex bl{left, bottom, white, 0, 1}, br{right, bottom, white, 1, 1},
+        tl{left, top, white, 0, 0}, tr{right, top, white, 1, 0};
+    quads.insert(quads.end(), {bl, br, tl, br, tr, tl});
+  }
+  auto draw = [&] {
+    backend->beginFrame(eng::Color4B::BLACK);
+    for (size_t i = 0; i < quads.size(); i += 6)
+      backend->drawTriangles(picture.get(), true, &quads[i], 6);
+    backend->endFrame();
+  };
+  draw();
+  reference.draw();
+  const long differing = differingColours(backend->getSurface(), reference.getFrame());
+  if (differing != 0) {
+    setUpFailed = true;
+    state.SkipWithError(
+        ("our frame differs from SDL's in " + std::to_string(differing) + " pixels").c_str());
+    return;
+  }
+  for (auto _ : state) draw();
 }
 
 // Prints as usual and keeps each case's median for the closing comparison.
@@ -331,18 +449,36 @@ class ComparingReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nStage frame 640x1136 against SDL's software renderer (median ms):\n");
-    for (int bullets : {100, 1000, 5000}) {
+    std::printf(
+        "\nBullets only, 640x1136, the same scene drawn by ours and by SDL's software renderer,\n"
+        "one thread each, with ours on 8 threads and the whole stage frame beside (median ms):\n");
+    for (int bullets : {100, 1000, 5000, 20000}) {
       const std::string n = std::to_string(bullets);
-      auto ours = medians.find("BM_StageDrawing/" + n + "/640/1136/0");
-      auto sdl = medians.find("BM_SdlReference/" + n);
-      if (ours == medians.end() || sdl == medians.end() || sdl->second <= 0) continue;
-      std::printf("  %5d bullets: ours %7.3f ms, SDL %7.3f ms, ours / SDL = %.2f\n", bullets,
-                  ours->second, sdl->second, ours->second / sdl->second);
+      const double ours = median("BM_BulletsOnly/" + n + "/1");
+      const double sdl = median("BM_SdlReference/" + n);
+      if (ours <= 0 || sdl <= 0) continue;
+      std::printf("  %5d bullets: ours %7.3f, SDL %7.3f, ours / SDL = %.2f", bullets, ours, sdl,
+                  ours / sdl);
+      const double eight = median("BM_BulletsOnly/" + n + "/8");
+      if (eight > 0) std::printf("; ours on 8 threads %7.3f (%.1fx)", eight, ours / eight);
+      std::printf("\n");
+      const double stage = median("BM_StageDrawing/" + n + "/640/1136/1");
+      const double stageEight = median("BM_StageDrawing/" + n + "/640/1136/8");
+      if (stage > 0) {
+        std::printf("                 stage frame %7.3f", stage);
+        if (stageEight > 0)
+          std::printf(", on 8 threads %7.3f (%.1fx)", stageEight, stage / stageEight);
+        std::printf("\n");
+      }
     }
   }
 
  private:
+  double median(const std::string& name) const {
+    auto found = medians.find(name);
+    return found == medians.end() ? 0 : found->second;
+  }
+
   std::map<std::string, double> medians;
 };
 
@@ -363,6 +499,9 @@ BENCHMARK(BM_StageDrawing)
     ->Args({5000, 640, 1136, 1})
     ->Args({5000, 640, 1136, 2})
     ->Args({5000, 640, 1136, 4})
+    ->Args({5000, 640, 1136, 8})
+    ->Args({20000, 640, 1136, 1})
+    ->Args({20000, 640, 1136, 8})
     // The window shrunk to fit a 1920 x 1080 desktop.
     ->Args({5000, 578, 1026, 0})
     ->Args({5000, 578, 1026, 1})
@@ -384,7 +523,19 @@ BENCHMARK(BM_SdlReference)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(5000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BulletsOnly)
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({5000, 1})
+    ->Args({5000, 8})
+    ->Args({20000, 1})
+    ->Args({20000, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
