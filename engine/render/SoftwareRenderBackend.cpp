@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BandWorkers.h"
+#include "engine/render/QuadWalk.h"
 #include "engine/render/SpanDrawing.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TriangleWalk.h"
@@ -138,22 +139,6 @@ void SoftwareRenderBackend::endFrame() {
 
 namespace {
 
-bool sameEnds(const Vertex& a, const Vertex& b) {
-  return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
-}
-
-// Triangles (a, b, c) and (b, d, c) with d = b + c - a, in the frame and in the picture: a quad
-// as the Renderer sends it, one affine image of a rectangle.
-bool isParallelogram(const Vertex* v) {
-  constexpr float PIXEL_SLACK = 1.0f / 256, TEXTURE_SLACK = 1.0e-6f;
-  auto fourth = [&](float a, float b, float c) { return b + c - a; };
-  return sameEnds(v[3], v[1]) && sameEnds(v[5], v[2]) && v[4].color == v[0].color &&
-         std::fabs(v[4].x - fourth(v[0].x, v[1].x, v[2].x)) <= PIXEL_SLACK &&
-         std::fabs(v[4].y - fourth(v[0].y, v[1].y, v[2].y)) <= PIXEL_SLACK &&
-         std::fabs(v[4].u - fourth(v[0].u, v[1].u, v[2].u)) <= TEXTURE_SLACK &&
-         std::fabs(v[4].v - fourth(v[0].v, v[1].v, v[2].v)) <= TEXTURE_SLACK;
-}
-
 bool sameSampling(const SpanSource& a, const SpanSource& b) {
   return a.pixels == b.pixels && a.color == b.color && a.nearest == b.nearest;
 }
@@ -171,10 +156,16 @@ void SoftwareRenderBackend::drawRows(int top, int bottom) {
     std::fill_n(row, surface->w, clearPixel);
   }
   SpanScratch scratch;
+  QuadWalk quad;
   for (const Command& command : commands) {
     if (command.bottom < top || command.top > bottom) continue;
     const Vertex* v = vertices.data() + command.firstVertex;
     for (int i = 0; i + 2 < command.vertexCount; i += 6) {
+      if (i + 5 < command.vertexCount &&
+          quad.setUp(command.texture, command.nearest, command.clip, v + i)) {
+        drawQuad(quad, top, bottom, scratch);
+        continue;
+      }
       TriangleWalk pair[2];
       bool live[2];
       live[0] =
@@ -182,7 +173,7 @@ void SoftwareRenderBackend::drawRows(int top, int bottom) {
       live[1] =
           i + 5 < command.vertexCount && pair[1].setUp(command.texture, command.nearest,
                                                        command.clip, v[i + 3], v[i + 4], v[i + 5]);
-      drawPair(pair, live, live[0] && live[1] && isParallelogram(v + i), top, bottom, scratch);
+      drawPair(pair, live, live[0] && live[1] && QuadWalk::isQuad(v + i), top, bottom, scratch);
     }
   }
 }
@@ -227,6 +218,19 @@ void SoftwareRenderBackend::drawPair(TriangleWalk* pair, const bool* live, bool 
         drawSpan(pair[k].getSource(), scratch, out, runs[k].first, runs[k].last, runs[k].fu,
                  runs[k].fv);
     }
+  }
+}
+
+void SoftwareRenderBackend::drawQuad(QuadWalk& quad, int top, int bottom, SpanScratch& scratch) {
+  const int from = std::max(top, quad.getTop()), to = std::min(bottom, quad.getBottom());
+  if (from > to) return;
+  quad.skipTo(from);
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  for (int y = from; y <= to; ++y, quad.nextRow()) {
+    auto* out = reinterpret_cast<uint32_t*>(pixels + y * surface->pitch);
+    int64_t fu, fv;
+    const SpanSource& source = quad.position(fu, fv);
+    drawSpan(source, scratch, out, quad.getFirst(), quad.getLast(), fu, fv);
   }
 }
 

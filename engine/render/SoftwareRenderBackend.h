@@ -23,6 +23,7 @@ struct SDL_Surface;
 namespace eng {
 
 class BandWorkers;
+class QuadWalk;
 class TriangleWalk;
 struct SpanScratch;
 
@@ -67,6 +68,7 @@ class SoftwareRenderBackend : public RenderBackend {
   void drawRows(int top, int bottom);
   void drawPair(TriangleWalk* pair, const bool* live, bool quad, int top, int bottom,
                 SpanScratch& scratch);
+  void drawQuad(QuadWalk& quad, int top, int bottom, SpanScratch& scratch);
 
   SDL_Surface* surface = nullptr;
   PixelRect clip{0, 0, 0, 0};

@@ -21,9 +21,16 @@ struct FixedPoint {
   int64_t x, y;
 };
 
-FixedPoint snap(const Vertex& v) {
-  return {static_cast<int64_t>(std::llround(static_cast<double>(v.x) * SUBPIXEL)),
-          static_cast<int64_t>(std::llround(static_cast<double>(v.y) * SUBPIXEL))};
+// std::llround (halves away from zero) for |value| < 2^52, without the library call: the part
+// after the point of a double is itself a double, exactly.
+int64_t roundToInt(double value) {
+  const auto truncated = static_cast<int64_t>(value);
+  const double rest = value - static_cast<double>(truncated);
+  return truncated + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
+
+FixedPoint snapCorner(const Vertex& v) {
+  return {TriangleWalk::snap(v.x), TriangleWalk::snap(v.y)};
 }
 
 // Twice the signed area of (a, b, p); positive when p lies to the left of a -> b in a y-down
@@ -56,15 +63,36 @@ int64_t floorToInt(double value) {
 
 }  // namespace
 
+int64_t TriangleWalk::snap(float coordinate) {
+  return roundToInt(static_cast<double>(coordinate) * SUBPIXEL);
+}
+
 bool TriangleWalk::setUp(const Texture* texture, bool nearest, const PixelRect& clip,
-                         const Vertex& va, const Vertex& vb, const Vertex& vc) {
+                         const Vertex& a, const Vertex& b, const Vertex& c) {
+  if (!setUpPlanes(texture, nearest, clip, a, b, c)) return false;
+  for (int i = 0; i < 3; ++i) {
+    if (stepX[i] == 0) continue;
+    divisor[i] = stepX[i] > 0 ? stepX[i] : -stepX[i];
+    floorDivide(row[i] + bias[i], divisor[i], quotient[i], remainder[i]);
+    floorDivide(stepY[i], divisor[i], quotientStep[i], remainderStep[i]);
+  }
+  return true;
+}
+
+bool TriangleWalk::setUpEdges(const Texture* texture, bool nearest, const PixelRect& clip,
+                              const Vertex& a, const Vertex& b, const Vertex& c) {
+  return setUpPlanes(texture, nearest, clip, a, b, c);
+}
+
+bool TriangleWalk::setUpPlanes(const Texture* texture, bool nearest, const PixelRect& clip,
+                               const Vertex& va, const Vertex& vb, const Vertex& vc) {
   // A node sent far away or to NaN by a faulty computation is simply not drawn.
   for (const Vertex* corner : {&va, &vb, &vc}) {
     if (!(std::fabs(corner->x) <= MAX_COORDINATE) || !(std::fabs(corner->y) <= MAX_COORDINATE))
       return false;
   }
   const Vertex* v[3] = {&va, &vb, &vc};
-  FixedPoint p[3] = {snap(va), snap(vb), snap(vc)};
+  FixedPoint p[3] = {snapCorner(va), snapCorner(vb), snapCorner(vc)};
   int64_t area = edge(p[0], p[1], p[2]);
   if (area == 0) return false;
   if (area < 0) {  // mirrored or turned over: normalise the winding
@@ -131,14 +159,8 @@ bool TriangleWalk::setUp(const Texture* texture, bool nearest, const PixelRect& 
   }
   source.color = v[0]->color;
   source.nearest = sampleNearest;
-
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 3; ++i)
     divisor[i] = quotient[i] = remainder[i] = quotientStep[i] = remainderStep[i] = 0;
-    if (stepX[i] == 0) continue;
-    divisor[i] = stepX[i] > 0 ? stepX[i] : -stepX[i];
-    floorDivide(row[i] + bias[i], divisor[i], quotient[i], remainder[i]);
-    floorDivide(stepY[i], divisor[i], quotientStep[i], remainderStep[i]);
-  }
   return true;
 }
 
@@ -172,10 +194,20 @@ bool TriangleWalk::span(int64_t& first, int64_t& last, int64_t& fu, int64_t& fv)
     }
   }
   if (first > last) return false;
-  const double along = static_cast<double>(first - x0);
+  texturePosition(first, fu, fv);
+  return true;
+}
+
+bool TriangleWalk::covers(int64_t x) const {
+  const int64_t along = x - x0;
+  return row[0] + along * stepX[0] + bias[0] >= 0 && row[1] + along * stepX[1] + bias[1] >= 0 &&
+         row[2] + along * stepX[2] + bias[2] >= 0;
+}
+
+void TriangleWalk::texturePosition(int64_t x, int64_t& fu, int64_t& fv) const {
+  const double along = static_cast<double>(x - x0);
   fu = floorToInt((u0 + dudx * along) * texW * 65536.0);
   fv = floorToInt((v0 + dvdx * along) * texH * 65536.0);
-  return true;
 }
 
 void TriangleWalk::nextRow() {

@@ -14,10 +14,17 @@ namespace eng {
 
 class TriangleWalk {
  public:
+  // A frame coordinate in the 1/256 pixels the corners snap to.
+  static int64_t snap(float coordinate);
+
   // False when nothing of the triangle lies inside the clip (or it has no area, or a corner is
   // far away or not a number). The texture may be null (vertex colour alone).
   bool setUp(const Texture* texture, bool nearest, const PixelRect& clip, const Vertex& a,
              const Vertex& b, const Vertex& c);
+  // As setUp, for a caller that asks covers() and texturePosition() row by row and never span():
+  // leaves out what finding the runs needs (divisions), so that it costs less.
+  bool setUpEdges(const Texture* texture, bool nearest, const PixelRect& clip, const Vertex& a,
+                  const Vertex& b, const Vertex& c);
 
   int getTop() const { return y0; }
   int getBottom() const { return y1; }
@@ -25,10 +32,19 @@ class TriangleWalk {
   void skipTo(int y);
   // The run covered on the current row and its picture position; false when it is empty.
   bool span(int64_t& first, int64_t& last, int64_t& fu, int64_t& fv) const;
+  // Whether the centre of pixel x of the current row lies inside (x inside the clip).
+  bool covers(int64_t x) const;
+  // Where pixel x of the current row reads, in 16.16 texels: what span() gives for a run that
+  // starts there.
+  void texturePosition(int64_t x, int64_t& fu, int64_t& fv) const;
   void nextRow();
   const SpanSource& getSource() const { return source; }
 
  private:
+  // Everything but the run finding's divisions.
+  bool setUpPlanes(const Texture* texture, bool nearest, const PixelRect& clip, const Vertex& a,
+                   const Vertex& b, const Vertex& c);
+
   int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
   int y = 0;
   // Edge functions of the edges opposite each corner: value at (x0, y), steps per pixel along x
