@@ -56,7 +56,8 @@ bool QuadWalk::setUp(const Texture* texture, bool nearest, const PixelRect& clip
   if (!alongRows && !alongColumns) return false;
   if (!halves[0].setUpEdges(texture, nearest, clip, v[0], v[1], v[2]) ||
       !halves[1].setUpEdges(texture, nearest, clip, v[3], v[4], v[5]) ||
-      !sameSampling(halves[0].getSource(), halves[1].getSource()))
+      !sameSampling(halves[0].getSource(), halves[1].getSource()) ||
+      halves[0].getTop() != halves[1].getTop())
     return false;
   // The union of the two halves under the top-left rule: the pixels whose centres lie on or
   // right of the left edge and left of the right one, on or below the top edge and above the
@@ -67,25 +68,54 @@ bool QuadWalk::setUp(const Texture* texture, bool nearest, const PixelRect& clip
   last = std::min<int64_t>(clip.x + clip.w - 1, firstCentreFrom(right) - 1);
   top = static_cast<int>(std::max<int64_t>(clip.y, firstCentreFrom(upper)));
   bottom = static_cast<int>(std::min<int64_t>(clip.y + clip.h - 1, firstCentreFrom(lower) - 1));
-  if (first > last) bottom = top - 1;
+  if (first > last) {
+    bottom = top - 1;
+    return true;
+  }
+  row = halves[0].getTop();
+  const int64_t along = first - halves[0].getLeft();
+  for (int i = 0; i < 3; ++i) {
+    edges[i] =
+        halves[0].getEdgeRow(i) + along * halves[0].getEdgeStepX(i) + halves[0].getEdgeBias(i);
+    edgeSteps[i] = halves[0].getEdgeStepY(i);
+  }
+  for (int k = 0; k < 2; ++k) {
+    mappings[k] = halves[k].getMapping();
+    steady[k] = mappings[k].dudy == 0;
+    int64_t fv;
+    mappings[k].position(first, steadyFu[k], fv);
+  }
   return true;
 }
 
 void QuadWalk::skipTo(int y) {
-  halves[0].skipTo(y);
-  halves[1].skipTo(y);
+  if (y <= row) return;
+  for (int i = 0; i < 3; ++i) edges[i] += (y - row) * edgeSteps[i];
+  for (; row < y; ++row) {
+    mappings[0].nextRow();
+    mappings[1].nextRow();
+  }
 }
 
-const SpanSource& QuadWalk::position(int64_t& fu, int64_t& fv) const {
-  // The half that holds the run's first pixel reads for the whole run, as for the pair.
-  const TriangleWalk& reading = halves[0].covers(first) ? halves[0] : halves[1];
-  reading.texturePosition(first, fu, fv);
-  return reading.getSource();
-}
-
-void QuadWalk::nextRow() {
-  halves[0].nextRow();
-  halves[1].nextRow();
+void QuadWalk::walkRows(int count, RowStart* starts) {
+  const double along = static_cast<double>(first - mappings[0].x0);
+  for (int n = 0; n < count; ++n) {
+    // The half that holds the run's first pixel reads for the whole run, as for the pair.
+    const int k = edges[0] >= 0 && edges[1] >= 0 && edges[2] >= 0 ? 0 : 1;
+    const TextureMapping& m = mappings[k];
+    RowStart& start = starts[n];
+    start.source = &halves[k].getSource();
+    if (steady[k]) {
+      start.fu = steadyFu[k];
+      start.fv = TextureMapping::floorToInt((m.v + m.dvdx * along) * m.vScale);
+    } else {
+      m.position(first, start.fu, start.fv);
+    }
+    for (int i = 0; i < 3; ++i) edges[i] += edgeSteps[i];
+    mappings[0].nextRow();
+    mappings[1].nextRow();
+  }
+  row += count;
 }
 
 }  // namespace eng

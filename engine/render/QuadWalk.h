@@ -31,14 +31,28 @@ class QuadWalk {
   int64_t getLast() const { return last; }
   // Moves on to a row at or below the current one.
   void skipTo(int y);
-  // What the current row's run reads, and where its first pixel reads.
-  const SpanSource& position(int64_t& fu, int64_t& fv) const;
-  void nextRow();
+  // Where a row's run (getFirst() to getLast()) reads: from which picture and how, and the
+  // picture position of its first pixel in 16.16 texels.
+  struct RowStart {
+    const SpanSource* source;
+    int64_t fu, fv;
+  };
+  // The next `count` rows from the current one on, walked past. Rows are taken a batch at a
+  // time so that their sums run ahead of the drawing that waits for them.
+  void walkRows(int count, RowStart* starts);
 
  private:
-  TriangleWalk halves[2];
+  TriangleWalk halves[2];  // as set up; the rows are walked here
+  TextureMapping mappings[2];
+  // The first half's edge functions at the run's first pixel on the current row (biased: the
+  // pixel is inside when all three are >= 0), and their steps a row down.
+  int64_t edges[3] = {}, edgeSteps[3] = {};
+  // Where each half's run starts reading along the row, while that stays the same on every row.
+  int64_t steadyFu[2] = {};
+  bool steady[2] = {};
   int64_t first = 0, last = -1;
   int top = 0, bottom = -1;
+  int row = 0;  // the row walked to
 };
 
 }  // namespace eng

@@ -226,11 +226,16 @@ void SoftwareRenderBackend::drawQuad(QuadWalk& quad, int top, int bottom, SpanSc
   if (from > to) return;
   quad.skipTo(from);
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
-  for (int y = from; y <= to; ++y, quad.nextRow()) {
-    auto* out = reinterpret_cast<uint32_t*>(pixels + y * surface->pitch);
-    int64_t fu, fv;
-    const SpanSource& source = quad.position(fu, fv);
-    drawSpan(source, scratch, out, quad.getFirst(), quad.getLast(), fu, fv);
+  constexpr int BATCH = 64;
+  QuadWalk::RowStart starts[BATCH];
+  for (int y = from; y <= to;) {
+    const int count = std::min(BATCH, to - y + 1);
+    quad.walkRows(count, starts);
+    for (int k = 0; k < count; ++k, ++y) {
+      auto* out = reinterpret_cast<uint32_t*>(pixels + y * surface->pitch);
+      drawSpan(*starts[k].source, scratch, out, quad.getFirst(), quad.getLast(), starts[k].fu,
+               starts[k].fv);
+    }
   }
 }
 

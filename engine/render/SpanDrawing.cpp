@@ -103,6 +103,13 @@ void fetchNearest(uint32_t* __restrict to, int count, const SpanSource& s, int64
   if (inside && s.du == ONE_TEXEL) {  // a picture at its own size: one texel after the other
     const uint8_t* texels = row + firstTexel * 4;
     for (int k = 0; k < count; ++k) to[k] = toFrameOrder(loadTexel(texels + k * 4));
+  } else if (inside && (s.du < ONE_TEXEL && s.du > -ONE_TEXEL)) {
+    // Magnified: each texel turned into the frame's order once, then taken by its pixels.
+    const int64_t low = std::min(firstTexel, lastTexel), high = std::max(firstTexel, lastTexel);
+    uint32_t texels[SpanScratch::CAPACITY + 1];
+    for (int64_t t = low; t <= high; ++t) texels[t - low] = toFrameOrder(loadTexel(row + t * 4));
+    const int64_t start = fu - (low << 16);
+    for (int k = 0; k < count; ++k) to[k] = texels[advance(start, s.du, k) >> 16];
   } else if (inside) {
     for (int k = 0; k < count; ++k, fu += s.du)
       to[k] = toFrameOrder(loadTexel(row + (fu >> 16) * 4));
@@ -142,6 +149,45 @@ void fetchLinear(uint32_t* __restrict to, int count, const SpanSource& s, int64_
 bool landsOnTexelCentres(const SpanSource& s, int64_t fu, int64_t fv) {
   return (s.du == ONE_TEXEL || s.du == -ONE_TEXEL) && s.dv == 0 && ((fu - 32768) & 0xFF00) == 0 &&
          ((fv - 32768) & 0xFF00) == 0;
+}
+
+// Stretches shorter than these are blended with their neighbours: a piece costs a call.
+constexpr int MIN_COPY = 8, MIN_SKIP = 8;
+
+// Splits a row of samples into the pieces to copy and to blend, leaving clear stretches out.
+int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces) {
+  int n = 0;
+  int blendFrom = -1;  // start of the blended piece being gathered
+  auto closeBlend = [&](int end) {
+    if (blendFrom >= 0 && end > blendFrom) pieces[n++] = {blendFrom, end - blendFrom, false};
+    blendFrom = -1;
+  };
+  int k = 0;
+  while (k < count) {
+    if (n > SpanScratch::MAX_PIECES - 3) {  // room left for the last two pieces only
+      if (blendFrom < 0) blendFrom = k;
+      break;
+    }
+    const uint32_t alpha = samples[k] >> 24;
+    int end = k + 1;
+    if (alpha == 0 || alpha == 255) {
+      while (end < count && samples[end] >> 24 == alpha) ++end;
+    } else {
+      while (end < count && samples[end] >> 24 != 0 && samples[end] >> 24 != 255) ++end;
+    }
+    const int length = end - k;
+    if (alpha == 0 && (length >= MIN_SKIP || k == 0 || end == count)) {
+      closeBlend(k);
+    } else if (alpha == 255 && length >= MIN_COPY) {
+      closeBlend(k);
+      pieces[n++] = {k, length, true};
+    } else if (blendFrom < 0) {
+      blendFrom = k;
+    }
+    k = end;
+  }
+  closeBlend(count);
+  return n;
 }
 
 bool allOpaque(const uint32_t* pixels, int count) {
@@ -224,9 +270,14 @@ void drawKeptSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int 
     if (!found) {
       fetchNearest(kept.texels, count, s, fu, fv);
       if (!(s.color == Color4B::WHITE)) tintRow(kept.texels, count, s.color);
-      kept.opaque = allOpaque(kept.texels, count);
+      kept.pieceCount = findPieces(kept.texels, count, kept.pieces);
     }
-    blendOrCopy(out, kept.texels, count, kept.opaque);
+    // The kept row may be longer than this run: its pieces are cut at the run's end.
+    for (int i = 0; i < kept.pieceCount && kept.pieces[i].from < count; ++i) {
+      const SpanScratch::Piece& piece = kept.pieces[i];
+      blendOrCopy(out + piece.from, kept.texels + piece.from,
+                  std::min(piece.count, count - piece.from), piece.opaque);
+    }
     return;
   }
   // Bilinear: each of the two picture rows blended horizontally (kept), then the two blended

@@ -29,13 +29,21 @@ struct SpanScratch {
   static constexpr int CAPACITY = 1024;  // longer runs are read piece by piece, keeping nothing
   // Samples of one picture row: nearest ones in frame order, tinted by `color`, or the
   // horizontal half of bilinear ones in picture order.
+  // A stretch of a kept row that is not clear: copied where every sample is opaque, else blended.
+  // Clear stretches are left out: blending them would leave the frame as it is.
+  struct Piece {
+    int from, count;
+    bool opaque;
+  };
+  static constexpr int MAX_PIECES = 32;  // past that, the rest of a row is blended in one piece
   struct Row {
     const uint8_t* row = nullptr;
     int64_t fu = 0, du = 0;
     int count = 0;
     Color4B color;
-    bool opaque = false;
+    int pieceCount = 0;
     uint64_t lastUse = 0;
+    Piece pieces[MAX_PIECES];
     uint32_t texels[CAPACITY];
   };
   Row nearestRows[2];  // the two triangles of a quad read alternately

@@ -55,12 +55,6 @@ void floorDivide(int64_t value, int64_t divisor, int64_t& quotient, int64_t& rem
   }
 }
 
-// std::floor, without the library call on targets that lack a rounding instruction.
-int64_t floorToInt(double value) {
-  const auto truncated = static_cast<int64_t>(value);
-  return truncated - (static_cast<double>(truncated) > value ? 1 : 0);
-}
-
 }  // namespace
 
 int64_t TriangleWalk::snap(float coordinate) {
@@ -130,12 +124,15 @@ bool TriangleWalk::setUpPlanes(const Texture* texture, bool nearest, const Pixel
     dy = (q0 * stepY[0] + q1 * stepY[1] + q2 * stepY[2]) * inv;
     at0 = (q0 * row[0] + q1 * row[1] + q2 * row[2]) * inv;
   };
+  double dudx, dudy, u0, dvdx, dvdy, v0;
   plane(v[0]->u, v[1]->u, v[2]->u, dudx, dudy, u0);
   plane(v[0]->v, v[1]->v, v[2]->v, dvdx, dvdy, v0);
 
   const SDL_Surface* tex = texture ? texture->getSurface() : nullptr;
-  texW = tex ? tex->w : 0;
-  texH = tex ? tex->h : 0;
+  const int texW = tex ? tex->w : 0;
+  const int texH = tex ? tex->h : 0;
+  // x * texW * 65536 is x * (texW * 65536) to the bit: a power of two scales without rounding.
+  mapping = TextureMapping{u0, v0, dudx, dvdx, dudy, dvdy, texW * 65536.0, texH * 65536.0, x0};
   // A picture drawn one texel per pixel on texel centres looks the same either way; the
   // nearest sample is much cheaper there.
   bool sampleNearest = nearest;
@@ -173,10 +170,7 @@ void TriangleWalk::skipTo(int target) {
     row[i] += skipped * stepY[i];
     if (divisor[i] != 0) floorDivide(row[i] + bias[i], divisor[i], quotient[i], remainder[i]);
   }
-  for (int64_t k = 0; k < skipped; ++k) {
-    u0 += dudy;
-    v0 += dvdy;
-  }
+  for (int64_t k = 0; k < skipped; ++k) mapping.nextRow();
   y = target;
 }
 
@@ -204,12 +198,6 @@ bool TriangleWalk::covers(int64_t x) const {
          row[2] + along * stepX[2] + bias[2] >= 0;
 }
 
-void TriangleWalk::texturePosition(int64_t x, int64_t& fu, int64_t& fv) const {
-  const double along = static_cast<double>(x - x0);
-  fu = floorToInt((u0 + dudx * along) * texW * 65536.0);
-  fv = floorToInt((v0 + dvdx * along) * texH * 65536.0);
-}
-
 void TriangleWalk::nextRow() {
   for (int i = 0; i < 3; ++i) {
     row[i] += stepY[i];
@@ -220,8 +208,7 @@ void TriangleWalk::nextRow() {
       ++quotient[i];
     }
   }
-  u0 += dudy;
-  v0 += dvdy;
+  mapping.nextRow();
   ++y;
 }
 

@@ -12,6 +12,31 @@
 
 namespace eng {
 
+// Where the pixels of a triangle read its picture: texture coordinates affine in the pixel
+// position, at pixel x0 of the row walked to, and their steps. Rows are reached one addition at
+// a time, so that every way of walking down comes to the same sums, to the bit.
+struct TextureMapping {
+  double u = 0, v = 0, dudx = 0, dvdx = 0, dudy = 0, dvdy = 0;
+  double uScale = 0, vScale = 0;  // 16.16 texels per unit of u and of v
+  int64_t x0 = 0;
+
+  void nextRow() {
+    u += dudy;
+    v += dvdy;
+  }
+  // Where pixel x of the current row reads, in 16.16 texels.
+  void position(int64_t x, int64_t& fu, int64_t& fv) const {
+    const double along = static_cast<double>(x - x0);
+    fu = floorToInt((u + dudx * along) * uScale);
+    fv = floorToInt((v + dvdx * along) * vScale);
+  }
+  // std::floor, without the library call on targets that lack a rounding instruction.
+  static int64_t floorToInt(double value) {
+    const auto truncated = static_cast<int64_t>(value);
+    return truncated - (static_cast<double>(truncated) > value ? 1 : 0);
+  }
+};
+
 class TriangleWalk {
  public:
   // A frame coordinate in the 1/256 pixels the corners snap to.
@@ -36,9 +61,18 @@ class TriangleWalk {
   bool covers(int64_t x) const;
   // Where pixel x of the current row reads, in 16.16 texels: what span() gives for a run that
   // starts there.
-  void texturePosition(int64_t x, int64_t& fu, int64_t& fv) const;
+  void texturePosition(int64_t x, int64_t& fu, int64_t& fv) const { mapping.position(x, fu, fv); }
   void nextRow();
   const SpanSource& getSource() const { return source; }
+  // Edges of the current row, for a caller that walks rows itself: pixel x lies inside when
+  // getEdgeRow(i) + (x - getLeft()) * getEdgeStepX(i) + getEdgeBias(i) >= 0 for each i, and a
+  // row down adds getEdgeStepY(i).
+  int getLeft() const { return x0; }
+  int64_t getEdgeRow(int i) const { return row[i]; }
+  int64_t getEdgeStepX(int i) const { return stepX[i]; }
+  int64_t getEdgeStepY(int i) const { return stepY[i]; }
+  int64_t getEdgeBias(int i) const { return bias[i]; }
+  const TextureMapping& getMapping() const { return mapping; }
 
  private:
   // Everything but the run finding's divisions.
@@ -54,9 +88,7 @@ class TriangleWalk {
   // edge's value at x0 is quotient * |stepX| + remainder with 0 <= remainder < |stepX|.
   int64_t divisor[3] = {}, quotient[3] = {}, remainder[3] = {};
   int64_t quotientStep[3] = {}, remainderStep[3] = {};
-  // Texture coordinates, affine in the pixel position: at (x0, y) and per pixel.
-  double dudx = 0, dudy = 0, u0 = 0, dvdx = 0, dvdy = 0, v0 = 0;
-  int texW = 0, texH = 0;
+  TextureMapping mapping;
   SpanSource source;
 };
 

@@ -84,10 +84,15 @@ std::vector<SpanRun> quadRuns(QuadWalk& quad, int top, int bottom) {
   const int from = std::max(top, quad.getTop()), to = std::min(bottom, quad.getBottom());
   if (from > to) return runs;
   quad.skipTo(from);
-  for (int y = from; y <= to; ++y, quad.nextRow()) {
-    SpanRun run{y, quad.getFirst(), quad.getLast(), 0, 0, {}};
-    run.source = quad.position(run.fu, run.fv);
-    runs.push_back(run);
+  // In batches of uneven lengths, as a drawing thread may take them.
+  std::vector<QuadWalk::RowStart> starts(static_cast<size_t>(to - from + 1));
+  for (int y = from, batch = 1; y <= to; y += batch, batch = batch % 5 + 1) {
+    batch = std::min(batch, to - y + 1);
+    quad.walkRows(batch, &starts[static_cast<size_t>(y - from)]);
+  }
+  for (int y = from; y <= to; ++y) {
+    const QuadWalk::RowStart& start = starts[static_cast<size_t>(y - from)];
+    runs.push_back(SpanRun{y, quad.getFirst(), quad.getLast(), start.fu, start.fv, *start.source});
   }
   return runs;
 }
