@@ -20,7 +20,7 @@ void BandWorkers::run(int bands, const std::function<void(int)>& work) {
     std::lock_guard<std::mutex> lock(mutex);
     job = &work;
     bandCount = bands;
-    nextBand = 0;
+    nextBand.store(0, std::memory_order_relaxed);
     helpersBusy = static_cast<int>(threads.size());
     ++round;
   }
@@ -33,15 +33,9 @@ void BandWorkers::run(int bands, const std::function<void(int)>& work) {
 
 void BandWorkers::drain() {
   for (;;) {
-    int band;
-    const std::function<void(int)>* work;
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      if (nextBand >= bandCount) return;
-      band = nextBand++;
-      work = job;
-    }
-    (*work)(band);
+    const int band = nextBand.fetch_add(1, std::memory_order_relaxed);
+    if (band >= bandCount) return;
+    (*job)(band);
   }
 }
 

@@ -1,8 +1,10 @@
 // A few threads that draw the horizontal bands of a frame together with the thread that asks:
-// run() hands out the bands one by one to whichever thread is free and returns once every band
+// run() hands out the bands one by one, in the order given, to whichever thread is free (a shared
+// counter, so that a thread done early takes the next band at once) and returns once every band
 // is drawn. Owned by the software backend; the threads wait idle between frames and end with it.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -21,7 +23,8 @@ class BandWorkers {
   BandWorkers& operator=(const BandWorkers&) = delete;
 
   int getHelperCount() const { return static_cast<int>(threads.size()); }
-  // Calls job(band) once for each band in 0..bands-1, on this thread and the helpers.
+  // Calls job(k) once for each k in 0..bands-1, taken in that order, on this thread and the
+  // helpers.
   void run(int bands, const std::function<void(int)>& job);
 
  private:
@@ -33,9 +36,10 @@ class BandWorkers {
   std::mutex mutex;
   std::condition_variable wake;
   std::condition_variable finished;
+  // Set under the mutex before the helpers wake, read by them after.
   const std::function<void(int)>* job = nullptr;
   int bandCount = 0;
-  int nextBand = 0;
+  std::atomic<int> nextBand{0};
   int helpersBusy = 0;
   uint64_t round = 0;
   bool stopping = false;

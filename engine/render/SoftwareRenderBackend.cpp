@@ -28,9 +28,13 @@ bool isDrawable(const Vertex& v) {
   return std::fabs(v.x) <= MAX_COORDINATE && std::fabs(v.y) <= MAX_COORDINATE;
 }
 
-// Rows of a band: few enough that the band's pixels stay in a core's cache while the small runs
-// of hundreds of sprites land on them, enough that a sprite seldom straddles two bands.
-constexpr int BAND_ROWS = 64;
+// Rows of a band: few enough that the bands outnumber the threads several times over, so that
+// a thread done early always finds another band to take, and that a band's pixels stay in a
+// core's cache while the small runs of hundreds of sprites land on them; enough that a sprite
+// straddles only a few bands.
+constexpr int BAND_ROWS = 16;
+// What a row of a command costs beside its pixels (walking, looking up), in pixels.
+constexpr int64_t ROW_COST = 24;
 constexpr int MAX_DRAWING_THREADS = 8;
 
 }  // namespace
@@ -99,22 +103,29 @@ void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const 
   if (clip.w <= 0 || clip.h <= 0 || vertexCount < 3) return;
   // The rows the triangles may touch; a faulty vertex (drawn as nothing) leaves the whole clip.
   int top = clip.y, bottom = clip.y + clip.h - 1;
+  int width = clip.w;
   float minY = triangles[0].y, maxY = triangles[0].y;
+  float minX = triangles[0].x, maxX = triangles[0].x;
   bool drawable = true;
   for (int i = 0; i < vertexCount; ++i) {
     drawable = drawable && isDrawable(triangles[i]);
     minY = std::min(minY, triangles[i].y);
     maxY = std::max(maxY, triangles[i].y);
+    minX = std::min(minX, triangles[i].x);
+    maxX = std::max(maxX, triangles[i].x);
   }
   if (drawable) {
     top = std::max(top, static_cast<int>(std::floor(minY)) - 1);
     bottom = std::min(bottom, static_cast<int>(std::ceil(maxY)) + 1);
     if (top > bottom) return;
+    const float left = std::max(minX, static_cast<float>(clip.x));
+    const float right = std::min(maxX, static_cast<float>(clip.x + clip.w));
+    width = std::max(0, static_cast<int>(right - left) + 1);
   }
   if (texture && (keptTextures.empty() || keptTextures.back().get() != texture))
     keptTextures.emplace_back(texture);
   commands.push_back(Command{texture, nearest, clip, static_cast<int>(vertices.size()),
-                             vertexCount - vertexCount % 3, top, bottom});
+                             vertexCount - vertexCount % 3, top, bottom, width});
   vertices.insert(vertices.end(), triangles, triangles + vertexCount - vertexCount % 3);
 }
 
@@ -123,18 +134,57 @@ void SoftwareRenderBackend::endFrame() {
   clip = PixelRect{0, 0, surface->w, surface->h};
   if (!clearPending && commands.empty()) return;
   const int height = surface->h;
-  const int bands = std::max(1, height / BAND_ROWS);
-  if (drawingThreads <= 1 || bands <= 1) {
-    drawRows(0, height - 1);
+  if (drawingThreads <= 1 || height <= BAND_ROWS) {
+    allCommands.resize(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i) allCommands[i] = static_cast<uint32_t>(i);
+    drawRows(0, height - 1, allCommands.data(), allCommands.size());
   } else {
+    planBands();
     if (!workers) workers = std::make_unique<BandWorkers>(drawingThreads - 1);
-    workers->run(
-        bands, [&](int band) { drawRows(band * height / bands, (band + 1) * height / bands - 1); });
+    workers->run(static_cast<int>(bandOrder.size()), [&](int k) {
+      const int band = bandOrder[static_cast<size_t>(k)];
+      const int top = band * BAND_ROWS;
+      const size_t from = bandFirst[static_cast<size_t>(band)];
+      drawRows(top, std::min(height, top + BAND_ROWS) - 1, bandCommands.data() + from,
+               bandFirst[static_cast<size_t>(band) + 1] - from);
+    });
   }
   clearPending = false;
   commands.clear();
   vertices.clear();
   keptTextures.clear();
+}
+
+void SoftwareRenderBackend::planBands() {
+  const int height = surface->h;
+  const size_t bands = static_cast<size_t>((height + BAND_ROWS - 1) / BAND_ROWS);
+  // Each band's commands in their order, and what drawing the band will cost about.
+  bandFirst.assign(bands + 1, 0);
+  bandCost.assign(bands, clearPending ? static_cast<int64_t>(surface->w) / 8 * BAND_ROWS : 0);
+  for (const Command& command : commands) {
+    const int first = command.top / BAND_ROWS, last = command.bottom / BAND_ROWS;
+    for (int band = first; band <= last; ++band) {
+      const int rows = std::min(command.bottom, band * BAND_ROWS + BAND_ROWS - 1) -
+                       std::max(command.top, band * BAND_ROWS) + 1;
+      bandCost[static_cast<size_t>(band)] += rows * (command.width + ROW_COST);
+      ++bandFirst[static_cast<size_t>(band) + 1];
+    }
+  }
+  for (size_t band = 0; band < bands; ++band) bandFirst[band + 1] += bandFirst[band];
+  bandCommands.resize(bandFirst[bands]);
+  bandFill.assign(bandFirst.begin(), bandFirst.end() - 1);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const int first = commands[i].top / BAND_ROWS, last = commands[i].bottom / BAND_ROWS;
+    for (int band = first; band <= last; ++band)
+      bandCommands[bandFill[static_cast<size_t>(band)]++] = static_cast<uint32_t>(i);
+  }
+  // The costliest bands go out first: the cheap ones left at the end fill the gaps as threads
+  // come free, rather than a heavy band keeping one thread busy after the others are done.
+  bandOrder.resize(bands);
+  for (size_t band = 0; band < bands; ++band) bandOrder[band] = static_cast<int>(band);
+  std::stable_sort(bandOrder.begin(), bandOrder.end(), [&](int a, int b) {
+    return bandCost[static_cast<size_t>(a)] > bandCost[static_cast<size_t>(b)];
+  });
 }
 
 namespace {
@@ -149,7 +199,7 @@ struct Run {
 
 }  // namespace
 
-void SoftwareRenderBackend::drawRows(int top, int bottom) {
+void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indices, size_t count) {
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   for (int y = top; y <= bottom && clearPending; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(pixels + y * surface->pitch);
@@ -157,7 +207,8 @@ void SoftwareRenderBackend::drawRows(int top, int bottom) {
   }
   SpanScratch scratch;
   QuadWalk quad;
-  for (const Command& command : commands) {
+  for (size_t n = 0; n < count; ++n) {
+    const Command& command = commands[indices[n]];
     if (command.bottom < top || command.top > bottom) continue;
     const Vertex* v = vertices.data() + command.firstVertex;
     for (int i = 0; i + 2 < command.vertexCount; i += 6) {

@@ -51,8 +51,8 @@ class SoftwareRenderBackend : public RenderBackend {
   int getDrawingThreads() const { return drawingThreads; }
 
  private:
-  // One drawTriangles call as recorded: its vertices in `vertices`, the clip at the time and the
-  // rows it may touch.
+  // One drawTriangles call as recorded: its vertices in `vertices`, the clip at the time, the
+  // rows it may touch and about how wide it is there.
   struct Command {
     const Texture* texture;
     bool nearest;
@@ -61,11 +61,14 @@ class SoftwareRenderBackend : public RenderBackend {
     int vertexCount;
     int top;
     int bottom;
+    int width;
   };
 
   SoftwareRenderBackend() = default;
-  // Clears rows top..bottom (after beginFrame) and draws every recorded triangle's part of them.
-  void drawRows(int top, int bottom);
+  // Clears rows top..bottom (after beginFrame) and draws their part of the listed commands.
+  void drawRows(int top, int bottom, const uint32_t* indices, size_t count);
+  // Sorts the commands into the bands they touch, and the bands by what they cost.
+  void planBands();
   void drawPair(TriangleWalk* pair, const bool* live, bool quad, int top, int bottom,
                 SpanScratch& scratch);
   void drawQuad(QuadWalk& quad, int top, int bottom, SpanScratch& scratch);
@@ -79,6 +82,13 @@ class SoftwareRenderBackend : public RenderBackend {
   std::vector<RefPtr<Texture>> keptTextures;
   int drawingThreads = 1;
   std::unique_ptr<BandWorkers> workers;
+  // The bands of the frame being drawn: band b's commands are bandCommands[bandFirst[b]] up to
+  // bandCommands[bandFirst[b + 1]], and bandOrder lists the bands costliest first. Kept between
+  // frames for their room.
+  std::vector<uint32_t> allCommands, bandCommands;
+  std::vector<size_t> bandFirst, bandFill;
+  std::vector<int64_t> bandCost;
+  std::vector<int> bandOrder;
   const Texture* lastTexture = nullptr;
   bool anyDrawn = false;
   int batchCount = 0;

@@ -154,6 +154,23 @@ bool landsOnTexelCentres(const SpanSource& s, int64_t fu, int64_t fv) {
 // Stretches shorter than these are blended with their neighbours: a piece costs a call.
 constexpr int MIN_COPY = 8, MIN_SKIP = 8;
 
+// The end of the stretch from `from` on whose samples all have the given alpha, or all a
+// translucent one (alpha 1..254), two samples at a time.
+int stretchEnd(const uint32_t* samples, int from, int count, uint32_t alpha) {
+  int end = from + 1;
+  if (alpha == 0 || alpha == 255) {
+    const uint64_t same = alpha * 0x0100000001000000ull;
+    for (uint64_t pair; end + 1 < count; end += 2) {
+      std::memcpy(&pair, samples + end, 8);
+      if (((pair ^ same) & 0xFF000000FF000000ull) != 0) break;
+    }
+    while (end < count && samples[end] >> 24 == alpha) ++end;
+  } else {
+    while (end < count && samples[end] >> 24 != 0 && samples[end] >> 24 != 255) ++end;
+  }
+  return end;
+}
+
 // Splits a row of samples into the pieces to copy and to blend, leaving clear stretches out.
 int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces) {
   int n = 0;
@@ -169,12 +186,7 @@ int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces) {
       break;
     }
     const uint32_t alpha = samples[k] >> 24;
-    int end = k + 1;
-    if (alpha == 0 || alpha == 255) {
-      while (end < count && samples[end] >> 24 == alpha) ++end;
-    } else {
-      while (end < count && samples[end] >> 24 != 0 && samples[end] >> 24 != 255) ++end;
-    }
+    const int end = stretchEnd(samples, k, count, alpha);
     const int length = end - k;
     if (alpha == 0 && (length >= MIN_SKIP || k == 0 || end == count)) {
       closeBlend(k);
