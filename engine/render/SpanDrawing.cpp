@@ -155,14 +155,15 @@ bool landsOnTexelCentres(const SpanSource& s, int64_t fu, int64_t fv) {
 constexpr int MIN_COPY = 8, MIN_SKIP = 8;
 
 // The end of the stretch from `from` on whose samples all have the given alpha, or all a
-// translucent one (alpha 1..254), two samples at a time.
+// translucent one (alpha 1..254); clear and opaque stretches four samples at a time.
 int stretchEnd(const uint32_t* samples, int from, int count, uint32_t alpha) {
   int end = from + 1;
   if (alpha == 0 || alpha == 255) {
     const uint64_t same = alpha * 0x0100000001000000ull;
-    for (uint64_t pair; end + 1 < count; end += 2) {
-      std::memcpy(&pair, samples + end, 8);
-      if (((pair ^ same) & 0xFF000000FF000000ull) != 0) break;
+    for (uint64_t a, b; end + 3 < count; end += 4) {
+      std::memcpy(&a, samples + end, 8);
+      std::memcpy(&b, samples + end + 2, 8);
+      if ((((a ^ same) | (b ^ same)) & 0xFF000000FF000000ull) != 0) break;
     }
     while (end < count && samples[end] >> 24 == alpha) ++end;
   } else {
