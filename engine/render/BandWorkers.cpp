@@ -21,13 +21,13 @@ void BandWorkers::run(int bands, const std::function<void(int)>& work) {
     job = &work;
     bandCount = bands;
     nextBand.store(0, std::memory_order_relaxed);
-    helpersBusy = static_cast<int>(threads.size());
+    helpersBusy.store(static_cast<int>(threads.size()), std::memory_order_relaxed);
     ++round;
   }
   wake.notify_all();
   drain();
   std::unique_lock<std::mutex> lock(mutex);
-  finished.wait(lock, [this] { return helpersBusy == 0; });
+  finished.wait(lock, [this] { return helpersBusy.load(std::memory_order_acquire) == 0; });
   job = nullptr;
 }
 
@@ -49,11 +49,11 @@ void BandWorkers::serve() {
       seen = round;
     }
     drain();
-    {
+    if (helpersBusy.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      // Under the lock, so that the waiting thread cannot miss it between its test and its wait.
       std::lock_guard<std::mutex> lock(mutex);
-      --helpersBusy;
+      finished.notify_one();
     }
-    finished.notify_one();
   }
 }
 

@@ -40,7 +40,7 @@ class BandWorkers {
   const std::function<void(int)>* job = nullptr;
   int bandCount = 0;
   std::atomic<int> nextBand{0};
-  int helpersBusy = 0;
+  std::atomic<int> helpersBusy{0};
   uint64_t round = 0;
   bool stopping = false;
 };

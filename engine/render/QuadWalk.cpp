@@ -38,7 +38,8 @@ bool QuadWalk::isQuad(const Vertex* v) {
          std::fabs(v[4].v - fourth(v[0].v, v[1].v, v[2].v)) <= TEXTURE_SLACK;
 }
 
-bool QuadWalk::setUp(const Texture* texture, bool nearest, const PixelRect& clip, const Vertex* v) {
+bool QuadWalk::setUp(const SDL_Surface* picture, bool nearest, const PixelRect& clip,
+                     const Vertex* v) {
   for (int i : {0, 1, 2, 4}) {
     if (!(std::fabs(v[i].x) <= MAX_COORDINATE) || !(std::fabs(v[i].y) <= MAX_COORDINATE))
       return false;
@@ -54,8 +55,8 @@ bool QuadWalk::setUp(const Texture* texture, bool nearest, const PixelRect& clip
   const bool alongRows = by == ay && cx == ax && bx != ax && cy != ay;
   const bool alongColumns = bx == ax && cy == ay && by != ay && cx != ax;
   if (!alongRows && !alongColumns) return false;
-  if (!halves[0].setUpEdges(texture, nearest, clip, v[0], v[1], v[2]) ||
-      !halves[1].setUpEdges(texture, nearest, clip, v[3], v[4], v[5]) ||
+  if (!halves[0].setUpEdges(picture, nearest, clip, v[0], v[1], v[2]) ||
+      !halves[1].setUpEdges(picture, nearest, clip, v[3], v[4], v[5]) ||
       !sameSampling(halves[0].getSource(), halves[1].getSource()) ||
       halves[0].getTop() != halves[1].getTop())
     return false;

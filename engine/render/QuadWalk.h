@@ -23,7 +23,7 @@ class QuadWalk {
   // False when the six vertices are not such a quad with its edges on the frame's rows and
   // columns (or when the triangle pair would not draw it as one run a row): the caller walks the
   // triangles then. True with no rows (getTop() > getBottom()) when it lies outside the clip.
-  bool setUp(const Texture* texture, bool nearest, const PixelRect& clip, const Vertex* six);
+  bool setUp(const SDL_Surface* picture, bool nearest, const PixelRect& clip, const Vertex* six);
 
   int getTop() const { return top; }
   int getBottom() const { return bottom; }

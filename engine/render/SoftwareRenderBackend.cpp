@@ -30,9 +30,10 @@ bool isDrawable(const Vertex& v) {
 
 // Rows of a band: few enough that the bands outnumber the threads several times over, so that
 // a thread done early always finds another band to take, and that a band's pixels stay in a
-// core's cache while the small runs of hundreds of sprites land on them; enough that a sprite
-// straddles only a few bands.
-constexpr int BAND_ROWS = 16;
+// core's cache while the small runs of hundreds of sprites land on them; enough that a sprite of
+// the game's size (32 rows) seldom straddles more than two: each band sets up its part of a
+// sprite and reads its pictures anew.
+constexpr int BAND_ROWS = 32;
 // What a row of a command costs beside its pixels (walking, looking up), in pixels.
 constexpr int64_t ROW_COST = 24;
 constexpr int MAX_DRAWING_THREADS = 8;
@@ -124,8 +125,9 @@ void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const 
   }
   if (texture && (keptTextures.empty() || keptTextures.back().get() != texture))
     keptTextures.emplace_back(texture);
-  commands.push_back(Command{texture, nearest, clip, static_cast<int>(vertices.size()),
-                             vertexCount - vertexCount % 3, top, bottom, width});
+  commands.push_back(Command{texture ? texture->getSurface() : nullptr, nearest, clip,
+                             static_cast<int>(vertices.size()), vertexCount - vertexCount % 3, top,
+                             bottom, width});
   vertices.insert(vertices.end(), triangles, triangles + vertexCount - vertexCount % 3);
 }
 
@@ -213,16 +215,16 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
     const Vertex* v = vertices.data() + command.firstVertex;
     for (int i = 0; i + 2 < command.vertexCount; i += 6) {
       if (i + 5 < command.vertexCount &&
-          quad.setUp(command.texture, command.nearest, command.clip, v + i)) {
+          quad.setUp(command.picture, command.nearest, command.clip, v + i)) {
         drawQuad(quad, top, bottom, scratch);
         continue;
       }
       TriangleWalk pair[2];
       bool live[2];
       live[0] =
-          pair[0].setUp(command.texture, command.nearest, command.clip, v[i], v[i + 1], v[i + 2]);
+          pair[0].setUp(command.picture, command.nearest, command.clip, v[i], v[i + 1], v[i + 2]);
       live[1] =
-          i + 5 < command.vertexCount && pair[1].setUp(command.texture, command.nearest,
+          i + 5 < command.vertexCount && pair[1].setUp(command.picture, command.nearest,
                                                        command.clip, v[i + 3], v[i + 4], v[i + 5]);
       drawPair(pair, live, live[0] && live[1] && QuadWalk::isQuad(v + i), top, bottom, scratch);
     }

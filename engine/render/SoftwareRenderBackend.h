@@ -54,7 +54,9 @@ class SoftwareRenderBackend : public RenderBackend {
   // One drawTriangles call as recorded: its vertices in `vertices`, the clip at the time, the
   // rows it may touch and about how wide it is there.
   struct Command {
-    const Texture* texture;
+    // The texture's pixels: the drawing threads never touch the texture itself, whose
+    // reference count this thread changes while they read.
+    const SDL_Surface* picture;
     bool nearest;
     PixelRect clip;
     int firstVertex;

@@ -7,8 +7,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/render/Texture.h"
-
 namespace eng {
 
 namespace {
@@ -61,9 +59,9 @@ int64_t TriangleWalk::snap(float coordinate) {
   return roundToInt(static_cast<double>(coordinate) * SUBPIXEL);
 }
 
-bool TriangleWalk::setUp(const Texture* texture, bool nearest, const PixelRect& clip,
+bool TriangleWalk::setUp(const SDL_Surface* picture, bool nearest, const PixelRect& clip,
                          const Vertex& a, const Vertex& b, const Vertex& c) {
-  if (!setUpPlanes(texture, nearest, clip, a, b, c)) return false;
+  if (!setUpPlanes(picture, nearest, clip, a, b, c)) return false;
   for (int i = 0; i < 3; ++i) {
     if (stepX[i] == 0) continue;
     divisor[i] = stepX[i] > 0 ? stepX[i] : -stepX[i];
@@ -73,12 +71,12 @@ bool TriangleWalk::setUp(const Texture* texture, bool nearest, const PixelRect& 
   return true;
 }
 
-bool TriangleWalk::setUpEdges(const Texture* texture, bool nearest, const PixelRect& clip,
+bool TriangleWalk::setUpEdges(const SDL_Surface* picture, bool nearest, const PixelRect& clip,
                               const Vertex& a, const Vertex& b, const Vertex& c) {
-  return setUpPlanes(texture, nearest, clip, a, b, c);
+  return setUpPlanes(picture, nearest, clip, a, b, c);
 }
 
-bool TriangleWalk::setUpPlanes(const Texture* texture, bool nearest, const PixelRect& clip,
+bool TriangleWalk::setUpPlanes(const SDL_Surface* picture, bool nearest, const PixelRect& clip,
                                const Vertex& va, const Vertex& vb, const Vertex& vc) {
   // A node sent far away or to NaN by a faulty computation is simply not drawn.
   for (const Vertex* corner : {&va, &vb, &vc}) {
@@ -128,7 +126,7 @@ bool TriangleWalk::setUpPlanes(const Texture* texture, bool nearest, const Pixel
   plane(v[0]->u, v[1]->u, v[2]->u, dudx, dudy, u0);
   plane(v[0]->v, v[1]->v, v[2]->v, dvdx, dvdy, v0);
 
-  const SDL_Surface* tex = texture ? texture->getSurface() : nullptr;
+  const SDL_Surface* tex = picture;
   const int texW = tex ? tex->w : 0;
   const int texH = tex ? tex->h : 0;
   // x * texW * 65536 is x * (texW * 65536) to the bit: a power of two scales without rounding.

@@ -10,6 +10,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpanDrawing.h"
 
+struct SDL_Surface;
+
 namespace eng {
 
 // Where the pixels of a triangle read its picture: texture coordinates affine in the pixel
@@ -43,12 +45,13 @@ class TriangleWalk {
   static int64_t snap(float coordinate);
 
   // False when nothing of the triangle lies inside the clip (or it has no area, or a corner is
-  // far away or not a number). The texture may be null (vertex colour alone).
-  bool setUp(const Texture* texture, bool nearest, const PixelRect& clip, const Vertex& a,
+  // far away or not a number). The picture (a texture's RGBA32 surface) may be null (vertex
+  // colour alone).
+  bool setUp(const SDL_Surface* picture, bool nearest, const PixelRect& clip, const Vertex& a,
              const Vertex& b, const Vertex& c);
   // As setUp, for a caller that asks covers() and texturePosition() row by row and never span():
   // leaves out what finding the runs needs (divisions), so that it costs less.
-  bool setUpEdges(const Texture* texture, bool nearest, const PixelRect& clip, const Vertex& a,
+  bool setUpEdges(const SDL_Surface* picture, bool nearest, const PixelRect& clip, const Vertex& a,
                   const Vertex& b, const Vertex& c);
 
   int getTop() const { return y0; }
@@ -76,7 +79,7 @@ class TriangleWalk {
 
  private:
   // Everything but the run finding's divisions.
-  bool setUpPlanes(const Texture* texture, bool nearest, const PixelRect& clip, const Vertex& a,
+  bool setUpPlanes(const SDL_Surface* picture, bool nearest, const PixelRect& clip, const Vertex& a,
                    const Vertex& b, const Vertex& c);
 
   int x0 = 0, x1 = -1, y0 = 0, y1 = -1;

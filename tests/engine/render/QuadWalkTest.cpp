@@ -46,7 +46,7 @@ std::ostream& operator<<(std::ostream& out, const SpanRun& r) {
 // The runs of rows top..bottom as the two triangles give them, walked side by side: on a row
 // where both have a run and the runs touch, one run read from the left one's mapping, else each
 // triangle's own.
-std::vector<SpanRun> pairRuns(const eng::Texture* texture, bool nearest, const eng::PixelRect& clip,
+std::vector<SpanRun> pairRuns(const SDL_Surface* texture, bool nearest, const eng::PixelRect& clip,
                               const Vertex* v, int top, int bottom) {
   TriangleWalk pair[2];
   bool live[2] = {pair[0].setUp(texture, nearest, clip, v[0], v[1], v[2]),
@@ -170,7 +170,8 @@ TEST_F(QuadWalkTest, RunsAreThoseOfTheTrianglePair) {
     s.color = pick(3) ? eng::Color4B::WHITE : eng::Color4B(255, 128, 64, 200);
     eng::PixelRect clip{0, 0, 200, 200};
     if (pick(4) == 0) clip = eng::PixelRect{pick(100), pick(100), pick(120), pick(120)};
-    const eng::Texture* texture = pictures[pick(4)];
+    const eng::Texture* chosen = pictures[pick(4)];
+    const SDL_Surface* texture = chosen ? chosen->getSurface() : nullptr;
     const bool nearest = pick(2) == 0;
     const std::vector<Vertex> v = corners(s);
     const int top = pick(3) == 0 ? static_cast<int>(s.y) + pick(20) - 5 : 0;
@@ -201,7 +202,7 @@ TEST_F(QuadWalkTest, TurnedAndMisshapenQuadsAreRefused) {
   const eng::PixelRect clip{0, 0, 100, 100};
   QuadWalk quad;
   std::vector<Vertex> v = corners(base);
-  EXPECT_TRUE(quad.setUp(picture.get(), true, clip, v.data()));
+  EXPECT_TRUE(quad.setUp(picture->getSurface(), true, clip, v.data()));
 
   struct Case {
     const char* name;
@@ -229,7 +230,7 @@ TEST_F(QuadWalkTest, TurnedAndMisshapenQuadsAreRefused) {
     SCOPED_TRACE(c.name);
     std::vector<Vertex> spoilt = corners(base);
     c.spoil(spoilt);
-    EXPECT_FALSE(quad.setUp(picture.get(), true, clip, spoilt.data()));
+    EXPECT_FALSE(quad.setUp(picture->getSurface(), true, clip, spoilt.data()));
   }
 }
 
