@@ -3,7 +3,7 @@
 namespace eng {
 
 BandWorkers::BandWorkers(int helpers) {
-  for (int i = 0; i < helpers; ++i) threads.emplace_back([this] { serve(); });
+  for (int i = 0; i < helpers; ++i) threads.emplace_back([this, i] { serve(i + 1); });
 }
 
 BandWorkers::~BandWorkers() {
@@ -15,7 +15,7 @@ BandWorkers::~BandWorkers() {
   for (std::thread& thread : threads) thread.join();
 }
 
-void BandWorkers::run(int bands, const std::function<void(int)>& work) {
+void BandWorkers::run(int bands, const std::function<void(int, int)>& work) {
   {
     std::lock_guard<std::mutex> lock(mutex);
     job = &work;
@@ -25,21 +25,21 @@ void BandWorkers::run(int bands, const std::function<void(int)>& work) {
     ++round;
   }
   wake.notify_all();
-  drain();
+  drain(0);
   std::unique_lock<std::mutex> lock(mutex);
   finished.wait(lock, [this] { return helpersBusy.load(std::memory_order_acquire) == 0; });
   job = nullptr;
 }
 
-void BandWorkers::drain() {
+void BandWorkers::drain(int thread) {
   for (;;) {
     const int band = nextBand.fetch_add(1, std::memory_order_relaxed);
     if (band >= bandCount) return;
-    (*job)(band);
+    (*job)(band, thread);
   }
 }
 
-void BandWorkers::serve() {
+void BandWorkers::serve(int thread) {
   uint64_t seen = 0;
   for (;;) {
     {
@@ -48,7 +48,7 @@ void BandWorkers::serve() {
       if (stopping) return;
       seen = round;
     }
-    drain();
+    drain(thread);
     if (helpersBusy.fetch_sub(1, std::memory_order_acq_rel) == 1) {
       // Under the lock, so that the waiting thread cannot miss it between its test and its wait.
       std::lock_guard<std::mutex> lock(mutex);

@@ -23,21 +23,21 @@ class BandWorkers {
   BandWorkers& operator=(const BandWorkers&) = delete;
 
   int getHelperCount() const { return static_cast<int>(threads.size()); }
-  // Calls job(k) once for each k in 0..bands-1, taken in that order, on this thread and the
-  // helpers.
-  void run(int bands, const std::function<void(int)>& job);
+  // Calls job(k, thread) once for each k in 0..bands-1, taken in that order, on this thread
+  // (thread 0) and the helpers (threads 1 to getHelperCount()).
+  void run(int bands, const std::function<void(int, int)>& job);
 
  private:
-  void serve();
+  void serve(int thread);
   // Takes bands until none is left.
-  void drain();
+  void drain(int thread);
 
   std::vector<std::thread> threads;
   std::mutex mutex;
   std::condition_variable wake;
   std::condition_variable finished;
   // Set under the mutex before the helpers wake, read by them after.
-  const std::function<void(int)>* job = nullptr;
+  const std::function<void(int, int)>* job = nullptr;
   int bandCount = 0;
   std::atomic<int> nextBand{0};
   std::atomic<int> helpersBusy{0};

@@ -62,6 +62,7 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::create(int width, 
 
 SoftwareRenderBackend::~SoftwareRenderBackend() {
   workers.reset();
+  scratches.clear();
   if (surface) SDL_FreeSurface(surface);
 }
 
@@ -139,16 +140,18 @@ void SoftwareRenderBackend::endFrame() {
   if (drawingThreads <= 1 || height <= BAND_ROWS) {
     allCommands.resize(commands.size());
     for (size_t i = 0; i < commands.size(); ++i) allCommands[i] = static_cast<uint32_t>(i);
-    drawRows(0, height - 1, allCommands.data(), allCommands.size());
+    drawRows(0, height - 1, allCommands.data(), allCommands.size(), freshScratch(0));
   } else {
     planBands();
     if (!workers) workers = std::make_unique<BandWorkers>(drawingThreads - 1);
-    workers->run(static_cast<int>(bandOrder.size()), [&](int k) {
+    for (int thread = 0; thread < drawingThreads; ++thread) freshScratch(thread);
+    workers->run(static_cast<int>(bandOrder.size()), [&](int k, int thread) {
       const int band = bandOrder[static_cast<size_t>(k)];
       const int top = band * BAND_ROWS;
       const size_t from = bandFirst[static_cast<size_t>(band)];
       drawRows(top, std::min(height, top + BAND_ROWS) - 1, bandCommands.data() + from,
-               bandFirst[static_cast<size_t>(band) + 1] - from);
+               bandFirst[static_cast<size_t>(band) + 1] - from,
+               *scratches[static_cast<size_t>(thread)]);
     });
   }
   clearPending = false;
@@ -201,13 +204,22 @@ struct Run {
 
 }  // namespace
 
-void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indices, size_t count) {
+SpanScratch& SoftwareRenderBackend::freshScratch(int thread) {
+  const auto index = static_cast<size_t>(thread);
+  if (scratches.size() <= index) scratches.resize(index + 1);
+  if (!scratches[index]) scratches[index] = std::make_unique<SpanScratch>();
+  // What it kept points into last frame's pictures, which may be gone.
+  scratches[index]->forget();
+  return *scratches[index];
+}
+
+void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indices, size_t count,
+                                     SpanScratch& scratch) {
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   for (int y = top; y <= bottom && clearPending; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(pixels + y * surface->pitch);
     std::fill_n(row, surface->w, clearPixel);
   }
-  SpanScratch scratch;
   QuadWalk quad;
   for (size_t n = 0; n < count; ++n) {
     const Command& command = commands[indices[n]];

@@ -68,7 +68,9 @@ class SoftwareRenderBackend : public RenderBackend {
 
   SoftwareRenderBackend() = default;
   // Clears rows top..bottom (after beginFrame) and draws their part of the listed commands.
-  void drawRows(int top, int bottom, const uint32_t* indices, size_t count);
+  void drawRows(int top, int bottom, const uint32_t* indices, size_t count, SpanScratch& scratch);
+  // A drawing thread's scratch, emptied for a new frame.
+  SpanScratch& freshScratch(int thread);
   // Sorts the commands into the bands they touch, and the bands by what they cost.
   void planBands();
   void drawPair(TriangleWalk* pair, const bool* live, bool quad, int top, int bottom,
@@ -84,6 +86,9 @@ class SoftwareRenderBackend : public RenderBackend {
   std::vector<RefPtr<Texture>> keptTextures;
   int drawingThreads = 1;
   std::unique_ptr<BandWorkers> workers;
+  // One per drawing thread, kept from band to band of a frame so that what one band read the
+  // next one can take again.
+  std::vector<std::unique_ptr<SpanScratch>> scratches;
   // The bands of the frame being drawn: band b's commands are bandCommands[bandFirst[b]] up to
   // bandCommands[bandFirst[b + 1]], and bandOrder lists the bands costliest first. Kept between
   // frames for their room.

@@ -173,7 +173,7 @@ int stretchEnd(const uint32_t* samples, int from, int count, uint32_t alpha) {
 }
 
 // Splits a row of samples into the pieces to copy and to blend, leaving clear stretches out.
-int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces) {
+int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces, int maxPieces) {
   int n = 0;
   int blendFrom = -1;  // start of the blended piece being gathered
   auto closeBlend = [&](int end) {
@@ -182,7 +182,7 @@ int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces) {
   };
   int k = 0;
   while (k < count) {
-    if (n > SpanScratch::MAX_PIECES - 3) {  // room left for the last two pieces only
+    if (n > maxPieces - 3) {  // room left for the last two pieces only
       if (blendFrom < 0) blendFrom = k;
       break;
     }
@@ -272,25 +272,64 @@ void lerpRows(uint32_t* __restrict to, const uint32_t* __restrict upper,
   for (int k = 0; k < count; ++k) to[k] = toFrameOrder(lerp(upper[k], lower[k], weight));
 }
 
+// The smallest picture position that reads the same texels as fu along a run: with a step of a
+// whole power of two (in 16.16 texels), the bits below the step never carry into the texel.
+int64_t samePositionClass(int64_t fu, int64_t du) {
+  const uint64_t step = static_cast<uint64_t>(du < 0 ? -du : du);
+  if (step == 0 || step > static_cast<uint64_t>(ONE_TEXEL) || (step & (step - 1)) != 0) return fu;
+  return fu & ~static_cast<int64_t>(step - 1);
+}
+
+void drawPieces(uint32_t* out, const uint32_t* samples, const SpanScratch::Piece* pieces,
+                int pieceCount, int count) {
+  // Kept samples may reach past this run: the pieces are cut at its end.
+  for (int i = 0; i < pieceCount && pieces[i].from < count; ++i) {
+    const SpanScratch::Piece& piece = pieces[i];
+    blendOrCopy(out + piece.from, samples + piece.from, std::min(piece.count, count - piece.from),
+                piece.opaque);
+  }
+}
+
+// A short nearest run through the kept short rows.
+void drawShortSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int count,
+                   const uint8_t* row, int64_t fu, int64_t fv) {
+  const int64_t position = samePositionClass(fu, s.du);
+  const uint64_t hash = (reinterpret_cast<uintptr_t>(row) >> 2) * 0x9E3779B97F4A7C15ull ^
+                        static_cast<uint64_t>(position >> 12) * 0xC2B2AE3D27D4EB4Full ^
+                        static_cast<uint64_t>(count);
+  SpanScratch::ShortRow& kept = scratch.shortRows[(hash >> 40) % SpanScratch::SHORT_ROWS];
+  if (kept.row != row || kept.fu != position || kept.du != s.du || kept.count != count ||
+      !(kept.color == s.color)) {
+    fetchNearest(kept.texels, count, s, fu, fv);
+    if (!(s.color == Color4B::WHITE)) tintRow(kept.texels, count, s.color);
+    kept.pieceCount = findPieces(kept.texels, count, kept.pieces, SpanScratch::SHORT_PIECES);
+    kept.row = row;
+    kept.fu = position;
+    kept.du = s.du;
+    kept.count = count;
+    kept.color = s.color;
+  }
+  drawPieces(out, kept.texels, kept.pieces, kept.pieceCount, count);
+}
+
 // An unturned run of `count` pixels, nearest or bilinear, through what the scratch keeps.
 void drawKeptSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int count, bool nearest,
                   int64_t fu, int64_t fv) {
   bool found = false;
   if (nearest) {
     const uint8_t* row = s.pixels + clampTexel(fv, s.height) * s.pitch;
-    SpanScratch::Row& kept =
-        keptRow(scratch.nearestRows, 2, scratch, row, fu, s.du, count, s.color, found);
+    if (count <= SpanScratch::SHORT) {
+      drawShortSpan(s, scratch, out, count, row, fu, fv);
+      return;
+    }
+    SpanScratch::Row& kept = keptRow(scratch.nearestRows, 2, scratch, row,
+                                     samePositionClass(fu, s.du), s.du, count, s.color, found);
     if (!found) {
       fetchNearest(kept.texels, count, s, fu, fv);
       if (!(s.color == Color4B::WHITE)) tintRow(kept.texels, count, s.color);
-      kept.pieceCount = findPieces(kept.texels, count, kept.pieces);
+      kept.pieceCount = findPieces(kept.texels, count, kept.pieces, SpanScratch::MAX_PIECES);
     }
-    // The kept row may be longer than this run: its pieces are cut at the run's end.
-    for (int i = 0; i < kept.pieceCount && kept.pieces[i].from < count; ++i) {
-      const SpanScratch::Piece& piece = kept.pieces[i];
-      blendOrCopy(out + piece.from, kept.texels + piece.from,
-                  std::min(piece.count, count - piece.from), piece.opaque);
-    }
+    drawPieces(out, kept.texels, kept.pieces, kept.pieceCount, count);
     return;
   }
   // Bilinear: each of the two picture rows blended horizontally (kept), then the two blended
@@ -317,6 +356,14 @@ void drawKeptSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int 
 }
 
 }  // namespace
+
+void SpanScratch::forget() {
+  for (Row& r : nearestRows) r.row = nullptr;
+  for (Row& r : linearRows) r.row = nullptr;
+  for (ShortRow& r : shortRows) r.row = nullptr;
+  columnsCount = 0;
+  columnsWidth = 0;
+}
 
 void drawSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int64_t first, int64_t last,
               int64_t fu, int64_t fv) {

@@ -47,7 +47,23 @@ struct SpanScratch {
     uint32_t texels[CAPACITY];
   };
   Row nearestRows[2];  // the two triangles of a quad read alternately
-  Row linearRows[3];   // the rows above and below, and the next one
+  // Short nearest rows (a bullet's, most sprites'), kept for every sprite the thread draws, so
+  // that sprites of one picture share them: a picture drawn a whole power of two times larger
+  // or smaller (a bullet at scale 4, a picture at its own size) reads the same texels from
+  // every starting point within a pixel's step, wherever the sprite stands. Found by a hash of
+  // what they hold; a newcomer takes its slot.
+  static constexpr int SHORT = 64, SHORT_ROWS = 64, SHORT_PIECES = 12;
+  struct ShortRow {
+    const uint8_t* row = nullptr;
+    int64_t fu = 0, du = 0;
+    int count = 0;
+    Color4B color;
+    int pieceCount = 0;
+    Piece pieces[SHORT_PIECES];
+    uint32_t texels[SHORT];
+  };
+  ShortRow shortRows[SHORT_ROWS];
+  Row linearRows[3];  // the rows above and below, and the next one
   // Where each pixel of a bilinear run reads: the two texel columns and the weight of the second.
   int64_t columnsFu = 0, columnsDu = 0;
   int columnsCount = 0, columnsWidth = 0;
@@ -55,6 +71,9 @@ struct SpanScratch {
   uint32_t columnWeight[CAPACITY];
   uint32_t blended[CAPACITY];
   uint64_t uses = 0;
+
+  // Drops everything kept: for a new frame, whose pictures may not be last frame's.
+  void forget();
 };
 
 // Draws pixels first..last of the row `out` (ARGB8888), the texture position at `first` being
