@@ -141,6 +141,56 @@ TEST_F(SoftwareRenderBackendTest, EveryAlphaBlendsAsSdlRounds) {
   }
 }
 
+// Rows of clear, opaque and translucent stretches of many lengths, more of them than a row keeps
+// apart, short and long rows, at their own size and magnified: every pixel comes out as its
+// texel blended over the frame alone would.
+TEST_F(SoftwareRenderBackendTest, ClearOpaqueAndTranslucentStretchesBlendAsTexelByTexel) {
+  // Stretch lengths and alphas, in turn; then long runs of opaque and clear, 25 of each.
+  std::vector<uint8_t> alphas;
+  const std::pair<int, uint8_t> stretches[] = {
+      {3, 0},   {5, 255},  {12, 0},  {20, 255}, {1, 77},  {1, 255}, {3, 200}, {1, 0},
+      {9, 255}, {10, 128}, {8, 0},   {1, 255},  {1, 0},   {1, 255}, {2, 0},   {7, 255},
+      {1, 1},   {1, 254},  {8, 255}, {4, 0},    {2, 255}, {6, 90},  {9, 0},
+  };
+  for (const auto& [length, alpha] : stretches) alphas.insert(alphas.end(), length, alpha);
+  const size_t varied = alphas.size();
+  for (int k = 0; k < 25; ++k) {
+    alphas.insert(alphas.end(), 8, 255);
+    alphas.insert(alphas.end(), 8, 0);
+  }
+  const Color4B background(30, 60, 90, 200);
+  struct Case {
+    const char* name;
+    int texels, scale;
+  } cases[] = {
+      {"short row at its own size", 50, 1},
+      {"short row magnified", 24, 2},
+      {"long row at its own size", static_cast<int>(alphas.size()), 1},
+      {"long row magnified", static_cast<int>(varied), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto texel = [&](int x, int y) {
+      return Color4B(static_cast<uint8_t>(x), static_cast<uint8_t>(y * 40), 160,
+                     alphas[static_cast<size_t>(x + y * 5) % alphas.size()]);
+    };
+    auto row = picture(c.texels, 4, texel);
+    const int width = c.texels * c.scale;
+    auto backend = SoftwareRenderBackend::create(width, 4 * c.scale);
+    ASSERT_NE(backend, nullptr);
+    backend->beginFrame(background);
+    draw(*backend, row.get(), true,
+         Quad{0, 0, static_cast<float>(width), static_cast<float>(4 * c.scale)});
+    backend->endFrame();
+    for (int y = 0; y < 4 * c.scale; ++y) {
+      for (int x = 0; x < width; ++x) {
+        ASSERT_EQ(backend->readPixel(x, y), blendOver(texel(x / c.scale, y / c.scale), background))
+            << x << "," << y;
+      }
+    }
+  }
+}
+
 // A busy frame: pictures at their size, magnified by whole and broken factors, shrunk, turned,
 // mirrored, tinted and translucent, clipped and not, some across band edges, and faulty corners.
 void drawBusyFrame(SoftwareRenderBackend& backend, Texture* art, Texture* photo) {
@@ -196,8 +246,9 @@ TEST_F(SoftwareRenderBackendTest, FramesAreTheSameToTheByteOnAnyNumberOfThreads)
 
 // Runs that read alike are read once and reused. Each sprite here starts on the picture row the
 // one before it ended on (every other one is upside down) and differs from it only in tint,
-// offset into the picture, step, direction, picture or length: each must look as it looks drawn
-// alone.
+// offset into the picture, step, direction, picture, length or where it stands within a pixel
+// (sprites of one picture at any place share what they read where the texels come out the
+// same): each must look as it looks drawn alone.
 TEST_F(SoftwareRenderBackendTest, SpritesSideBySideLookAsEachDrawnAlone) {
   auto art = picture(8, 8, [](int x, int y) {
     return Color4B(static_cast<uint8_t>(x * 32), static_cast<uint8_t>(y * 32), 90, 255);
@@ -209,7 +260,8 @@ TEST_F(SoftwareRenderBackendTest, SpritesSideBySideLookAsEachDrawnAlone) {
     Texture* texture;
     bool nearest;
     Quad quad;
-    bool leftHalfOnly = false;
+    // A clip of the columns from this many pixels into the sprite on, 16 wide, or none.
+    int clipFrom = -1;
   };
   const Quad base{0, 10, 32, 32};
   bool upsideDown = false;
@@ -220,6 +272,9 @@ TEST_F(SoftwareRenderBackendTest, SpritesSideBySideLookAsEachDrawnAlone) {
     return q;
   };
   Quad tinted = base, offset = base, mirrored = base, narrower = base, smooth = base;
+  Quad ownSize = base, lower = base;
+  ownSize.w = ownSize.h = 8;
+  lower.y += 0.6f;
   tinted.color = Color4B(255, 0, 0, 255);
   offset.u0 = 0.25f;
   std::swap(mirrored.u0, mirrored.u1);
@@ -234,21 +289,27 @@ TEST_F(SoftwareRenderBackendTest, SpritesSideBySideLookAsEachDrawnAlone) {
       {art.get(), true, at(264, base)},       {twin.get(), true, at(298, base)},
       {art.get(), false, at(332, smooth)},    {twin.get(), false, at(354, smooth)},
       {art.get(), false, at(376.5f, smooth)}, {art.get(), false, at(400, smooth)},
-      {art.get(), true, at(422, base), true}, {art.get(), true, at(456, base)},
+      {art.get(), true, at(422, base), 0},    {art.get(), true, at(456, base)},
+      {art.get(), true, at(490.25f, base)},   {art.get(), true, at(524.5f, base)},
+      {art.get(), true, at(558.75f, base)},   {art.get(), true, at(592.5f, mirrored)},
+      {art.get(), true, at(626.6f, lower)},   {art.get(), true, at(660.4f, ownSize)},
+      {art.get(), true, at(670.7f, ownSize)}, {art.get(), true, at(680, ownSize)},
+      {art.get(), true, at(690, base), 1},    {art.get(), true, at(724, base), 2},
+      {art.get(), true, at(758, base), 3},    {art.get(), true, at(792.5f, base), 5},
   };
   auto drawSprite = [](SoftwareRenderBackend& backend, const Sprite& s) {
-    const eng::PixelRect half{static_cast<int>(s.quad.x), 0, 16, 64};
-    if (s.leftHalfOnly) backend.setClip(&half);
+    const eng::PixelRect part{static_cast<int>(s.quad.x) + s.clipFrom, 0, 16, 64};
+    if (s.clipFrom >= 0) backend.setClip(&part);
     draw(backend, s.texture, s.nearest, s.quad);
     backend.setClip(nullptr);
   };
-  auto together = SoftwareRenderBackend::create(500, 64);
+  auto together = SoftwareRenderBackend::create(830, 64);
   together->beginFrame(Color4B::BLACK);
   for (const Sprite& s : sprites) drawSprite(*together, s);
   together->endFrame();
   for (const Sprite& s : sprites) {
     SCOPED_TRACE(s.quad.x);
-    auto alone = SoftwareRenderBackend::create(500, 64);
+    auto alone = SoftwareRenderBackend::create(830, 64);
     alone->beginFrame(Color4B::BLACK);
     drawSprite(*alone, s);
     alone->endFrame();
