@@ -290,10 +290,21 @@ void drawPieces(uint32_t* out, const uint32_t* samples, const SpanScratch::Piece
   }
 }
 
+// The smallest picture position from which a run of `count` pixels reads the same texels as from
+// fu: lower by as much as the least part of a texel any pixel of the run stands past its texel's
+// start, no texel boundary is crossed. A short row's worth of work, against reading the row.
+HV_VECTOR_CLONES
+int64_t firstOfSameReading(int64_t fu, int64_t du, int count) {
+  uint32_t least = 0xFFFF;
+  for (int k = 0; k < count; ++k)
+    least = std::min(least, static_cast<uint32_t>(advance(fu, du, k)) & 0xFFFFu);
+  return fu - least;
+}
+
 // A short nearest run through the kept short rows.
 void drawShortSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int count,
                    const uint8_t* row, int64_t fu, int64_t fv) {
-  const int64_t position = samePositionClass(fu, s.du);
+  const int64_t position = firstOfSameReading(fu, s.du, count);
   const uint64_t hash = (reinterpret_cast<uintptr_t>(row) >> 2) * 0x9E3779B97F4A7C15ull ^
                         static_cast<uint64_t>(position >> 12) * 0xC2B2AE3D27D4EB4Full ^
                         static_cast<uint64_t>(count);

@@ -48,10 +48,10 @@ struct SpanScratch {
   };
   Row nearestRows[2];  // the two triangles of a quad read alternately
   // Short nearest rows (a bullet's, most sprites'), kept for every sprite the thread draws, so
-  // that sprites of one picture share them: a picture drawn a whole power of two times larger
-  // or smaller (a bullet at scale 4, a picture at its own size) reads the same texels from
-  // every starting point within a pixel's step, wherever the sprite stands. Found by a hash of
-  // what they hold; a newcomer takes its slot.
+  // that sprites of one picture share them: wherever a sprite stands within a pixel, its rows
+  // read the same texels as those of a sprite of the same picture and scale standing a little
+  // to the left or right, more often than not. Found by a hash of what they read; a newcomer
+  // takes its slot.
   static constexpr int SHORT = 64, SHORT_ROWS = 64, SHORT_PIECES = 12;
   struct ShortRow {
     const uint8_t* row = nullptr;

@@ -282,20 +282,37 @@ TEST_F(SoftwareRenderBackendTest, SpritesSideBySideLookAsEachDrawnAlone) {
   smooth.w = 20;
   // Each variant follows a plain sprite, so that it differs from the one before in one way.
   const Sprite sprites[] = {
-      {art.get(), true, at(0, base)},         {art.get(), true, at(34, tinted)},
-      {art.get(), true, at(68, base)},        {art.get(), true, at(102, offset)},
-      {art.get(), true, at(136, base)},       {art.get(), true, at(170, mirrored)},
-      {art.get(), true, at(204, base)},       {art.get(), true, at(238, narrower)},
-      {art.get(), true, at(264, base)},       {twin.get(), true, at(298, base)},
-      {art.get(), false, at(332, smooth)},    {twin.get(), false, at(354, smooth)},
-      {art.get(), false, at(376.5f, smooth)}, {art.get(), false, at(400, smooth)},
-      {art.get(), true, at(422, base), 0},    {art.get(), true, at(456, base)},
-      {art.get(), true, at(490.25f, base)},   {art.get(), true, at(524.5f, base)},
-      {art.get(), true, at(558.75f, base)},   {art.get(), true, at(592.5f, mirrored)},
-      {art.get(), true, at(626.6f, lower)},   {art.get(), true, at(660.4f, ownSize)},
-      {art.get(), true, at(670.7f, ownSize)}, {art.get(), true, at(680, ownSize)},
-      {art.get(), true, at(690, base), 1},    {art.get(), true, at(724, base), 2},
-      {art.get(), true, at(758, base), 3},    {art.get(), true, at(792.5f, base), 5},
+      {art.get(), true, at(0, base)},
+      {art.get(), true, at(34, tinted)},
+      {art.get(), true, at(68, base)},
+      {art.get(), true, at(102, offset)},
+      {art.get(), true, at(136, base)},
+      {art.get(), true, at(170, mirrored)},
+      {art.get(), true, at(204, base)},
+      {art.get(), true, at(238, narrower)},
+      {art.get(), true, at(264, base)},
+      {twin.get(), true, at(298, base)},
+      {art.get(), false, at(332, smooth)},
+      {twin.get(), false, at(354, smooth)},
+      {art.get(), false, at(376.5f, smooth)},
+      {art.get(), false, at(400, smooth)},
+      {art.get(), true, at(422, base), 0},
+      {art.get(), true, at(456, base)},
+      {art.get(), true, at(490.25f, base)},
+      {art.get(), true, at(524.5f, base)},
+      {art.get(), true, at(558.75f, base)},
+      {art.get(), true, at(592.5f, mirrored)},
+      {art.get(), true, at(626.6f, lower)},
+      {art.get(), true, at(660.4f, ownSize)},
+      {art.get(), true, at(670.7f, ownSize)},
+      {art.get(), true, at(680, ownSize)},
+      {art.get(), true, at(690, base), 1},
+      {art.get(), true, at(724, base), 2},
+      {art.get(), true, at(758, base), 3},
+      {art.get(), true, at(792.5f, base), 5},
+      {art.get(), true, at(826.3f, narrower)},
+      {art.get(), true, at(852.8f, narrower)},
+      {art.get(), true, at(878.5f, narrower), 2},
   };
   auto drawSprite = [](SoftwareRenderBackend& backend, const Sprite& s) {
     const eng::PixelRect part{static_cast<int>(s.quad.x) + s.clipFrom, 0, 16, 64};
@@ -303,13 +320,13 @@ TEST_F(SoftwareRenderBackendTest, SpritesSideBySideLookAsEachDrawnAlone) {
     draw(backend, s.texture, s.nearest, s.quad);
     backend.setClip(nullptr);
   };
-  auto together = SoftwareRenderBackend::create(830, 64);
+  auto together = SoftwareRenderBackend::create(910, 64);
   together->beginFrame(Color4B::BLACK);
   for (const Sprite& s : sprites) drawSprite(*together, s);
   together->endFrame();
   for (const Sprite& s : sprites) {
     SCOPED_TRACE(s.quad.x);
-    auto alone = SoftwareRenderBackend::create(830, 64);
+    auto alone = SoftwareRenderBackend::create(910, 64);
     alone->beginFrame(Color4B::BLACK);
     drawSprite(*alone, s);
     alone->endFrame();
