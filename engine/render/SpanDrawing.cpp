@@ -304,7 +304,16 @@ int64_t firstOfSameReading(int64_t fu, int64_t du, int count) {
 // A short nearest run through the kept short rows.
 void drawShortSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int count,
                    const uint8_t* row, int64_t fu, int64_t fv) {
-  const int64_t position = firstOfSameReading(fu, s.du, count);
+  // A sprite's rows mostly start where the row above started: its answer is kept.
+  SpanScratch::Reading& last = scratch.lastReading;
+  if (last.fu != fu || last.du != s.du || last.count != count) {
+    last.fu = fu;
+    last.du = s.du;
+    last.count = count;
+    last.first = samePositionClass(fu, s.du);
+    if (last.first == fu) last.first = firstOfSameReading(fu, s.du, count);
+  }
+  const int64_t position = last.first;
   const uint64_t hash = (reinterpret_cast<uintptr_t>(row) >> 2) * 0x9E3779B97F4A7C15ull ^
                         static_cast<uint64_t>(position >> 12) * 0xC2B2AE3D27D4EB4Full ^
                         static_cast<uint64_t>(count);

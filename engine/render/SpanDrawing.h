@@ -63,6 +63,13 @@ struct SpanScratch {
     uint32_t texels[SHORT];
   };
   ShortRow shortRows[SHORT_ROWS];
+  // The last short run's start and the first position that reads as it does.
+  struct Reading {
+    int64_t fu = -1, du = 0;
+    int count = 0;
+    int64_t first = 0;
+  };
+  Reading lastReading;
   Row linearRows[3];  // the rows above and below, and the next one
   // Where each pixel of a bilinear run reads: the two texel columns and the weight of the second.
   int64_t columnsFu = 0, columnsDu = 0;
