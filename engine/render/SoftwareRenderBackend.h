@@ -5,9 +5,10 @@
 // blend as SDL's alpha blending does.
 //
 // Drawing is recorded during the frame and done at endFrame, in horizontal bands shared among a
-// few threads. Every pixel is drawn by one thread, in the order the triangles came, so a frame
-// is the same to the byte whatever the number of threads. The recorded textures are kept alive
-// until then.
+// few threads, the bands that cost most handed out first. Unturned sprites are drawn as
+// rectangles, the same to the bit as their two triangles. Every pixel is drawn by one thread, in
+// the order the triangles came, so a frame is the same to the byte whatever the number of
+// threads. The recorded textures are kept alive until then.
 #pragma once
 
 #include <memory>
