@@ -10,6 +10,10 @@
 #include <limits>
 #include <thread>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/render/BandWorkers.h"
 #include "engine/render/QuadWalk.h"
@@ -37,6 +41,21 @@ constexpr int BAND_ROWS = 32;
 // What a row of a command costs beside its pixels (walking, looking up), in pixels.
 constexpr int64_t ROW_COST = 24;
 constexpr int MAX_DRAWING_THREADS = 8;
+
+// Writes the cache lines of an array back to memory and out of every core's cache. After the
+// drawing threads have read the recorded frame, each of them holds copies of its lines; the next
+// frame's recording, on one thread, would otherwise have to take every line back from their
+// caches at its first write, one line at a time (it made the recording of a busy frame take
+// twice as long).
+void releaseLines(const void* data, size_t bytes) {
+#if defined(__x86_64__) || defined(__i386__)
+  const auto* at = static_cast<const char*>(data);
+  for (size_t offset = 0; offset < bytes; offset += 64) _mm_clflush(at + offset);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
 
 }  // namespace
 
@@ -153,6 +172,8 @@ void SoftwareRenderBackend::endFrame() {
                bandFirst[static_cast<size_t>(band) + 1] - from,
                *scratches[static_cast<size_t>(thread)]);
     });
+    releaseLines(commands.data(), commands.size() * sizeof(Command));
+    releaseLines(vertices.data(), vertices.size() * sizeof(Vertex));
   }
   clearPending = false;
   commands.clear();
