@@ -32,12 +32,13 @@ bool isDrawable(const Vertex& v) {
   return std::fabs(v.x) <= MAX_COORDINATE && std::fabs(v.y) <= MAX_COORDINATE;
 }
 
-// Rows of a band: few enough that the bands outnumber the threads several times over, so that
-// a thread done early always finds another band to take, and that a band's pixels stay in a
-// core's cache while the small runs of hundreds of sprites land on them; enough that a sprite of
-// the game's size (32 rows) seldom straddles more than two: each band sets up its part of a
-// sprite and reads its pictures anew.
-constexpr int BAND_ROWS = 32;
+// Bands are cut where the rows above add up to an equal share of the frame's estimated cost,
+// several shares per thread, so that a thread done early always finds another band to take and
+// none is left with a heavy band after the others are done. A band is at least a few rows high
+// (each band sets up its part of a sprite and reads its pictures anew) and at most enough rows
+// for its pixels to stay in a core's cache while the runs of hundreds of sprites land on them.
+constexpr int BANDS_PER_THREAD = 4;
+constexpr int MIN_BAND_ROWS = 8, MAX_BAND_ROWS = 128;
 // What a row of a command costs beside its pixels (walking, looking up), in pixels.
 constexpr int64_t ROW_COST = 24;
 constexpr int MAX_DRAWING_THREADS = 8;
@@ -156,7 +157,7 @@ void SoftwareRenderBackend::endFrame() {
   clip = PixelRect{0, 0, surface->w, surface->h};
   if (!clearPending && commands.empty()) return;
   const int height = surface->h;
-  if (drawingThreads <= 1 || height <= BAND_ROWS) {
+  if (drawingThreads <= 1 || height <= MIN_BAND_ROWS) {
     allCommands.resize(commands.size());
     for (size_t i = 0; i < commands.size(); ++i) allCommands[i] = static_cast<uint32_t>(i);
     drawRows(0, height - 1, allCommands.data(), allCommands.size(), freshScratch(0));
@@ -166,10 +167,9 @@ void SoftwareRenderBackend::endFrame() {
     for (int thread = 0; thread < drawingThreads; ++thread) freshScratch(thread);
     workers->run(static_cast<int>(bandOrder.size()), [&](int k, int thread) {
       const int band = bandOrder[static_cast<size_t>(k)];
-      const int top = band * BAND_ROWS;
       const size_t from = bandFirst[static_cast<size_t>(band)];
-      drawRows(top, std::min(height, top + BAND_ROWS) - 1, bandCommands.data() + from,
-               bandFirst[static_cast<size_t>(band) + 1] - from,
+      drawRows(bandTops[static_cast<size_t>(band)], bandTops[static_cast<size_t>(band) + 1] - 1,
+               bandCommands.data() + from, bandFirst[static_cast<size_t>(band) + 1] - from,
                *scratches[static_cast<size_t>(thread)]);
     });
     releaseLines(commands.data(), commands.size() * sizeof(Command));
@@ -183,29 +183,55 @@ void SoftwareRenderBackend::endFrame() {
 
 void SoftwareRenderBackend::planBands() {
   const int height = surface->h;
-  const size_t bands = static_cast<size_t>((height + BAND_ROWS - 1) / BAND_ROWS);
-  // Each band's commands in their order, and what drawing the band will cost about.
-  bandFirst.assign(bands + 1, 0);
-  bandCost.assign(bands, clearPending ? static_cast<int64_t>(surface->w) / 8 * BAND_ROWS : 0);
+  // What each row costs about: the widths of the commands over it (added up from where each
+  // starts and ends) and its clearing.
+  rowCost.assign(static_cast<size_t>(height) + 1, 0);
   for (const Command& command : commands) {
-    const int first = command.top / BAND_ROWS, last = command.bottom / BAND_ROWS;
-    for (int band = first; band <= last; ++band) {
-      const int rows = std::min(command.bottom, band * BAND_ROWS + BAND_ROWS - 1) -
-                       std::max(command.top, band * BAND_ROWS) + 1;
-      bandCost[static_cast<size_t>(band)] += rows * (command.width + ROW_COST);
-      ++bandFirst[static_cast<size_t>(band) + 1];
+    rowCost[static_cast<size_t>(command.top)] += command.width + ROW_COST;
+    rowCost[static_cast<size_t>(command.bottom) + 1] -= command.width + ROW_COST;
+  }
+  const int64_t clearing = clearPending ? surface->w / 8 : 0;
+  int64_t total = 0, running = 0;
+  for (int y = 0; y < height; ++y) {
+    running += rowCost[static_cast<size_t>(y)];
+    rowCost[static_cast<size_t>(y)] = running + clearing;
+    total += running + clearing;
+  }
+  const int64_t share = total / (drawingThreads * BANDS_PER_THREAD) + 1;
+  bandTops.clear();
+  bandCost.clear();
+  bandOfRow.resize(static_cast<size_t>(height));
+  int64_t sum = 0;
+  for (int y = 0, top = 0; y < height; ++y) {
+    sum += rowCost[static_cast<size_t>(y)];
+    bandOfRow[static_cast<size_t>(y)] = static_cast<int>(bandTops.size());
+    const int rows = y - top + 1;
+    if ((sum >= share && rows >= MIN_BAND_ROWS) || rows >= MAX_BAND_ROWS || y == height - 1) {
+      bandTops.push_back(top);
+      bandCost.push_back(sum);
+      top = y + 1;
+      sum = 0;
     }
+  }
+  const size_t bands = bandTops.size();
+  bandTops.push_back(height);
+  // Each band's commands, in their order.
+  bandFirst.assign(bands + 1, 0);
+  for (const Command& command : commands) {
+    for (int band = bandOfRow[static_cast<size_t>(command.top)];
+         band <= bandOfRow[static_cast<size_t>(command.bottom)]; ++band)
+      ++bandFirst[static_cast<size_t>(band) + 1];
   }
   for (size_t band = 0; band < bands; ++band) bandFirst[band + 1] += bandFirst[band];
   bandCommands.resize(bandFirst[bands]);
   bandFill.assign(bandFirst.begin(), bandFirst.end() - 1);
   for (size_t i = 0; i < commands.size(); ++i) {
-    const int first = commands[i].top / BAND_ROWS, last = commands[i].bottom / BAND_ROWS;
-    for (int band = first; band <= last; ++band)
+    for (int band = bandOfRow[static_cast<size_t>(commands[i].top)];
+         band <= bandOfRow[static_cast<size_t>(commands[i].bottom)]; ++band)
       bandCommands[bandFill[static_cast<size_t>(band)]++] = static_cast<uint32_t>(i);
   }
   // The costliest bands go out first: the cheap ones left at the end fill the gaps as threads
-  // come free, rather than a heavy band keeping one thread busy after the others are done.
+  // come free.
   bandOrder.resize(bands);
   for (size_t band = 0; band < bands; ++band) bandOrder[band] = static_cast<int>(band);
   std::stable_sort(bandOrder.begin(), bandOrder.end(), [&](int a, int b) {

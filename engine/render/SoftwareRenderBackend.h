@@ -90,13 +90,13 @@ class SoftwareRenderBackend : public RenderBackend {
   // One per drawing thread, kept from band to band of a frame so that what one band read the
   // next one can take again.
   std::vector<std::unique_ptr<SpanScratch>> scratches;
-  // The bands of the frame being drawn: band b's commands are bandCommands[bandFirst[b]] up to
-  // bandCommands[bandFirst[b + 1]], and bandOrder lists the bands costliest first. Kept between
-  // frames for their room.
+  // The bands of the frame being drawn: band b covers rows bandTops[b] to bandTops[b + 1] - 1,
+  // its commands are bandCommands[bandFirst[b]] up to bandCommands[bandFirst[b + 1]], and
+  // bandOrder lists the bands costliest first. Kept between frames for their room.
   std::vector<uint32_t> allCommands, bandCommands;
   std::vector<size_t> bandFirst, bandFill;
-  std::vector<int64_t> bandCost;
-  std::vector<int> bandOrder;
+  std::vector<int64_t> rowCost, bandCost;
+  std::vector<int> bandTops, bandOfRow, bandOrder;
   const Texture* lastTexture = nullptr;
   bool anyDrawn = false;
   int batchCount = 0;
