@@ -227,7 +227,19 @@ TEST_F(SoftwareRenderBackendTest, FramesAreTheSameToTheByteOnAnyNumberOfThreads)
     return Color4B(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 11),
                    static_cast<uint8_t>(x * y), static_cast<uint8_t>(128 + x));
   });
-  std::string alone;
+  // Hundreds of sprites crowded into a few rows at the foot of the frame, the rest nearly empty:
+  // the frame's work all in one place.
+  auto drawCrowdedFrame = [&](SoftwareRenderBackend& backend) {
+    backend.beginFrame(Color4B(5, 5, 5, 255));
+    for (int i = 0; i < 600; ++i) {
+      const float x = static_cast<float>((i * 29) % 310) - 4,
+                  y = 458.5f + static_cast<float>(i % 5);
+      draw(backend, i % 3 ? art.get() : photo.get(), true, Quad{x, y, 16, 16});
+    }
+    draw(backend, photo.get(), false, Quad{0, 0, 320, 3});
+    backend.endFrame();
+  };
+  std::string alone, crowdedAlone;
   for (int threads : {1, 2, 3, 8}) {
     SCOPED_TRACE(threads);
     auto backend = SoftwareRenderBackend::create(320, 480);
@@ -236,10 +248,14 @@ TEST_F(SoftwareRenderBackendTest, FramesAreTheSameToTheByteOnAnyNumberOfThreads)
     EXPECT_EQ(backend->getDrawingThreads(), threads);
     drawBusyFrame(*backend, art.get(), photo.get());
     drawBusyFrame(*backend, art.get(), photo.get());  // a second frame on the same threads
+    const std::string busy = frameBytes(*backend);
+    drawCrowdedFrame(*backend);
     if (threads == 1) {
-      alone = frameBytes(*backend);
+      alone = busy;
+      crowdedAlone = frameBytes(*backend);
     } else {
-      EXPECT_TRUE(frameBytes(*backend) == alone);
+      EXPECT_TRUE(busy == alone);
+      EXPECT_TRUE(frameBytes(*backend) == crowdedAlone);
     }
   }
 }
