@@ -186,14 +186,8 @@ bool TriangleWalk::span(int64_t& first, int64_t& last, int64_t& fu, int64_t& fv)
     }
   }
   if (first > last) return false;
-  texturePosition(first, fu, fv);
+  mapping.position(first, fu, fv);
   return true;
-}
-
-bool TriangleWalk::covers(int64_t x) const {
-  const int64_t along = x - x0;
-  return row[0] + along * stepX[0] + bias[0] >= 0 && row[1] + along * stepX[1] + bias[1] >= 0 &&
-         row[2] + along * stepX[2] + bias[2] >= 0;
 }
 
 void TriangleWalk::nextRow() {

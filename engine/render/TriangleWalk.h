@@ -49,8 +49,8 @@ class TriangleWalk {
   // colour alone).
   bool setUp(const SDL_Surface* picture, bool nearest, const PixelRect& clip, const Vertex& a,
              const Vertex& b, const Vertex& c);
-  // As setUp, for a caller that asks covers() and texturePosition() row by row and never span():
-  // leaves out what finding the runs needs (divisions), so that it costs less.
+  // As setUp, for a caller that walks the rows itself from the edges and the mapping below and
+  // never asks span(): leaves out what finding the runs needs (divisions), so that it costs less.
   bool setUpEdges(const SDL_Surface* picture, bool nearest, const PixelRect& clip, const Vertex& a,
                   const Vertex& b, const Vertex& c);
 
@@ -60,11 +60,6 @@ class TriangleWalk {
   void skipTo(int y);
   // The run covered on the current row and its picture position; false when it is empty.
   bool span(int64_t& first, int64_t& last, int64_t& fu, int64_t& fv) const;
-  // Whether the centre of pixel x of the current row lies inside (x inside the clip).
-  bool covers(int64_t x) const;
-  // Where pixel x of the current row reads, in 16.16 texels: what span() gives for a run that
-  // starts there.
-  void texturePosition(int64_t x, int64_t& fu, int64_t& fv) const { mapping.position(x, fu, fv); }
   void nextRow();
   const SpanSource& getSource() const { return source; }
   // Edges of the current row, for a caller that walks rows itself: pixel x lies inside when
