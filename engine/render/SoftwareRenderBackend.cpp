@@ -33,11 +33,13 @@ bool isDrawable(const Vertex& v) {
 }
 
 // Bands are cut where the rows above add up to an equal share of the frame's estimated cost,
-// several shares per thread, so that a thread done early always finds another band to take and
-// none is left with a heavy band after the others are done. A band is at least a few rows high
-// (each band sets up its part of a sprite and reads its pictures anew) and at most enough rows
-// for its pixels to stay in a core's cache while the runs of hundreds of sprites land on them.
-constexpr int BANDS_PER_THREAD = 4;
+// two shares per thread, so that a thread done early finds another band to take and none is
+// left with a heavy band after the others are done. More bands would balance finer but cost
+// more than they save: each band sets up its part of a sprite and reads its pictures anew (four
+// a thread drew 5,000 bullets a fifth slower than two). A band is at least a few rows high and
+// at most enough rows for its pixels to stay in a core's cache while the runs of hundreds of
+// sprites land on them.
+constexpr int BANDS_PER_THREAD = 2;
 constexpr int MIN_BAND_ROWS = 8, MAX_BAND_ROWS = 128;
 // What a row of a command costs beside its pixels (walking, looking up), in pixels.
 constexpr int64_t ROW_COST = 24;
