@@ -27,6 +27,12 @@ int64_t roundToInt(double value) {
   return truncated + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
 }
 
+// A texture step rounded as std::llround rounds it; the library call only for steps beyond any
+// picture.
+int64_t roundStep(double value) {
+  return std::fabs(value) < 1.0e15 ? roundToInt(value) : static_cast<int64_t>(std::llround(value));
+}
+
 FixedPoint snapCorner(const Vertex& v) {
   return {TriangleWalk::snap(v.x), TriangleWalk::snap(v.y)};
 }
@@ -149,8 +155,8 @@ bool TriangleWalk::setUpPlanes(const SDL_Surface* picture, bool nearest, const P
     source.width = texW;
     source.height = texH;
     // Texture steps per pixel in 16.16 texels.
-    source.du = static_cast<int64_t>(std::llround(dudx * texW * 65536.0));
-    source.dv = static_cast<int64_t>(std::llround(dvdx * texH * 65536.0));
+    source.du = roundStep(dudx * texW * 65536.0);
+    source.dv = roundStep(dvdx * texH * 65536.0);
   }
   source.color = v[0]->color;
   source.nearest = sampleNearest;
