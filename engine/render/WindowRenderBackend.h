@@ -1,12 +1,10 @@
-// The window backend: a real SDL window drawn by SDL's GPU renderer, batched by texture. Where
-// there is no GPU, create() hands back a SoftwareWindowRenderBackend for the same window. Owns
-// the window.
+// The window backend on a GPU: a window drawn by SDL's GPU renderer, batched by texture. Owns
+// the renderer; the window belongs to the caller and outlives the backend.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "engine/render/ContextAttributes.h"
 #include "engine/render/SdlRenderBackend.h"
 
 struct SDL_Window;
@@ -15,10 +13,8 @@ namespace eng {
 
 class WindowRenderBackend : public SdlRenderBackend {
  public:
-  // nullptr (and a log line) when no window can be opened (no display). The context attributes
-  // are asked of the drawing context before the window exists.
-  static std::unique_ptr<RenderBackend> create(const std::string& title, int width, int height,
-                                               const ContextAttributes& attributes);
+  // Takes the renderer made for the window.
+  static std::unique_ptr<WindowRenderBackend> create(SDL_Window* window, SDL_Renderer* renderer);
   ~WindowRenderBackend() override;
 
   const char* getName() const override { return "window-gpu"; }
@@ -27,16 +23,10 @@ class WindowRenderBackend : public SdlRenderBackend {
   void present() override;
   bool saveFrame(const std::string& path) override;
   Color4B readPixel(int x, int y) override;
-  void setTitle(const std::string& title) override;
-  bool toggleFullscreen() override;
-  // Switches the window between full screen at the desktop's size and a window of the size it
-  // had before, kept in `windowed` (both window backends).
-  static bool toggleFullscreen(SDL_Window* window, Size& windowed);
 
  private:
   WindowRenderBackend() = default;
   SDL_Window* window = nullptr;
-  Size windowedSize;
 };
 
 }  // namespace eng

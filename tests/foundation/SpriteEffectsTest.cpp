@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/widgets/FollowSprite.h"
@@ -23,7 +24,7 @@ class SpriteEffects : public WidgetScene {
     scene->addChild(f);
     return f;
   }
-  void frame() { director()->stepFrame(); }
+  void frame() { eng::FrameLoop::getInstance()->step(); }
 
   eng::Sprite* target = nullptr;
 };

@@ -12,11 +12,11 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyListener.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemSprite.h"
 #include "engine/input/MultiTouchListener.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/Touch.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "support/InputFixture.h"
 
 namespace eng {
@@ -57,7 +57,7 @@ class Heard : public InputFixture {
 
   void feed(const std::vector<SDL_Event>& events) {
     for (const SDL_Event& e : events) dispatcher()->handleSdlEvent(e);
-    dispatcher()->processFrame();
+    dispatcher()->processFrame(nextFrame());
   }
 
   std::vector<std::string> log;
@@ -181,8 +181,8 @@ TEST_F(HeadlessRun, ScriptedInputReachesTheSameCallbacksAsRealEvents) {
   std::vector<std::string> fromReal = log;
   log.clear();
 
-  // Frame i of the loop above is getFrame() + 1 + i here.
-  uint64_t base = dispatcher()->getFrame() + 1;
+  // Frame i of the loop above is nextFrame() + i here.
+  uint64_t base = nextFrame();
   std::vector<InputEvent> script = {
       InputEvent::touch(Kind::TouchBegan, 0, 160, 284, base + 1),
       InputEvent::touch(Kind::TouchMoved, 0, 165, 290, base + 2),
@@ -205,7 +205,7 @@ TEST_F(HeadlessRun, ScriptedInputReachesTheSameCallbacksAsRealEvents) {
 }
 
 TEST_F(HeadlessRun, AnInputFileDrivesTheSameRun) {
-  uint64_t base = dispatcher()->getFrame() + 1;
+  uint64_t base = nextFrame();
   auto at = [base](int k) { return std::to_string(base + k) + " "; };
   std::string file = "# tap the item, then the empty screen, then back\n" + at(1) +
                      "down 0 160 284\n" + at(2) + "move 0 165 290\n" + at(3) + "up 0 165 290\n" +
@@ -221,8 +221,8 @@ TEST_F(HeadlessRun, AnInputFileDrivesTheSameRun) {
 }
 
 TEST_F(HeadlessRun, ScriptedEventsPlayOnTheirFrame) {
-  // The next frame stepped is getFrame() + 1.
-  uint64_t next = dispatcher()->getFrame() + 1;
+  // The next frame stepped is nextFrame().
+  uint64_t next = nextFrame();
   dispatcher()->addSource(std::make_unique<ScriptedInput>(
       std::vector<InputEvent>{InputEvent::touch(Kind::TouchBegan, 3, 0, 0, next + 1),
                               InputEvent::touch(Kind::TouchBegan, 4, 320, 568, next + 1)}));
