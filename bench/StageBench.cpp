@@ -28,7 +28,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/View.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 
 namespace eng {
 

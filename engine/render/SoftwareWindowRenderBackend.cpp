@@ -1,4 +1,4 @@
-#include "engine/render/SoftwareWindowRenderBackend.h"
+#include "engine/render/internal/SoftwareWindowRenderBackend.h"
 
 #include <SDL.h>
 

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/SoftwareWindowRenderBackend.h"
-#include "engine/render/WindowRenderBackend.h"
+#include "engine/render/internal/SoftwareWindowRenderBackend.h"
+#include "engine/render/internal/WindowRenderBackend.h"
 
 namespace eng {
 

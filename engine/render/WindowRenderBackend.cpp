@@ -1,4 +1,4 @@
-#include "engine/render/WindowRenderBackend.h"
+#include "engine/render/internal/WindowRenderBackend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

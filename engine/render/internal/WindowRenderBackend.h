@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/internal/SdlRenderBackend.h"
 
 struct SDL_Window;
 

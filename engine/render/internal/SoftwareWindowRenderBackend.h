@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 
 struct SDL_Window;
 
