@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
-#include "engine/actions/Actions.h"
+#include "TestActions.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST_F(DirectorTest, FrameOrderIsFixed) {
       eng::FrameHooks::add(eng::FramePoint::Commit,
                            [&] {
                              order.push_back(director->getRunningScene() == scene ? "commit/old"
-                                                                                   : "commit/new");
+                                                                                  : "commit/new");
                            }),
       eng::FrameHooks::add(eng::FramePoint::Replies, [&] { order.push_back("replies"); }),
       eng::FrameHooks::add(eng::FramePoint::Start, [&] { order.push_back("start"); }),
@@ -42,7 +42,7 @@ TEST_F(DirectorTest, FrameOrderIsFixed) {
   };
   node->scheduleUpdate();
   node->schedule([&](float) { order.push_back("schedule"); }, "s");
-  node->runAction(eng::CallFunc::create([&] {
+  node->runAction(hvtest::CallAction::create([&] {
     order.push_back("action");
     director->replaceScene(eng::Scene::create());
   }));
@@ -63,7 +63,7 @@ TEST_F(DirectorTest, ReplaceSceneIsDeferredAndEndsTheOldScene) {
   first->addChild(node);
   int ticks = 0;
   node->schedule([&](float) { ++ticks; }, "t");
-  node->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 10)));
+  node->runAction(hvtest::EndlessAction::create());
   int cleaned = 0;
   node->addCleanupCallback([&] { ++cleaned; });
   eng::WeakRef<eng::Scene> second(eng::Scene::create());
