@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "engine/core/FrameHooks.h"
-#include "engine/net/CurlTransport.h"
 #include "engine/core/Log.h"
+#include "engine/net/internal/CurlTransport.h"
 
 namespace eng {
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "foundation/WidgetScene.h"
 #include "foundation/widgets/FlipButton.h"
 #include "foundation/widgets/FollowSprite.h"
 #include "foundation/widgets/SelectFlipButton.h"
@@ -10,7 +11,6 @@
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "support/WindowShape.h"
-#include "tests/foundation/WidgetScene.h"
 
 namespace {
 
