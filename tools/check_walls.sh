@@ -15,6 +15,15 @@ if grep -rnE '#[[:space:]]*include[[:space:]]*"\.\./' --include='*.h' --include=
   failed=1
 fi
 
+# A public header names no outside library's header: SDL, curl and SQLite stay inside the module
+# that links them. The desktop input source is the one exception, until the window's owner
+# takes it in.
+if grep -lE '#[[:space:]]*include[[:space:]]*<(SDL|curl/|sqlite3)' engine/*/*.h |
+  grep -vx 'engine/input/SdlInputSource.h'; then
+  echo "walls: a public header above includes an outside library's header" >&2
+  failed=1
+fi
+
 probe_dir=$(mktemp -d)
 trap 'rm -rf "$probe_dir"' EXIT
 

@@ -158,13 +158,14 @@ class TapBox : public Node {
   static TapBox* create(std::function<void()> onTap) {
     return createAutoreleased<TapBox>(std::move(onTap));
   }
+  using Node::init;
   bool init(std::function<void()> onTap) {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2{0.5f, 0.5f});
     auto* listener = TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* t, Event*) { return contains(t->getLocation()); };
-    listener->onTouchEnded = [this, onTap](Touch*, Event*) { onTap(); };
+    listener->onTouchEnded = [onTap](Touch*, Event*) { onTap(); };
     InputDispatcher::getInstance()->addListener(listener, this);
     return true;
   }
