@@ -63,6 +63,7 @@ class BenchEnemy : public StageObject {
   static BenchEnemy* create(eng::Vec2 at, const char* picture) {
     return eng::createAutoreleased<BenchEnemy>(at, picture);
   }
+  using StageObject::init;
   bool init(eng::Vec2 at, const char* picture) {
     if (!eng::Node::init()) return false;
     eng::Sprite* body = eng::Sprite::create(picture);

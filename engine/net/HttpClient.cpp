@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
-#include "engine/net/CurlTransport.h"
+#include "engine/net/internal/CurlTransport.h"
 
 namespace eng {
 

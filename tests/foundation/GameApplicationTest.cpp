@@ -5,10 +5,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "foundation/FirstScene.h"
+#include "foundation/FreshStore.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
-#include "tests/foundation/FreshStore.h"
 
 namespace {
 

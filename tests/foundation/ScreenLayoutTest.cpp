@@ -6,10 +6,10 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "foundation/FreshStore.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
-#include "tests/foundation/FreshStore.h"
 
 namespace {
 

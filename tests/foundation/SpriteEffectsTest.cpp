@@ -3,9 +3,9 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/WidgetScene.h"
 #include "foundation/widgets/FollowSprite.h"
 #include "foundation/widgets/ScaleEffect.h"
-#include "tests/foundation/WidgetScene.h"
 
 namespace {
 

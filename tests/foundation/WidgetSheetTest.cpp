@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/FrameLoop.h"
+#include "foundation/WidgetScene.h"
 #include "foundation/widgets/FlipButton.h"
 #include "foundation/widgets/FollowSprite.h"
 #include "foundation/widgets/SelectFlipButton.h"
@@ -11,7 +12,6 @@
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "support/WindowShape.h"
-#include "tests/foundation/WidgetScene.h"
 
 namespace {
 

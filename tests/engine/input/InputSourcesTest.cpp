@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,7 @@
 #include "engine/input/MultiTouchListener.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/Touch.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemSprite.h"
+#include "engine/input/TouchListener.h"
 #include "support/InputFixture.h"
 
 namespace eng {
@@ -151,17 +151,43 @@ INSTANTIATE_TEST_SUITE_P(
                 {"press 6", "release 6", "release 6", "release 6"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A button as a menu item is one: a box in front of the scene that claims, and swallows, a touch
+// that begins inside it and reports a tap when that touch ends.
+class TapBox : public Node {
+ public:
+  static TapBox* create(std::function<void()> onTap) {
+    return createAutoreleased<TapBox>(std::move(onTap));
+  }
+  using Node::init;
+  bool init(std::function<void()> onTap) {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2{0.5f, 0.5f});
+    auto* listener = TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* t, Event*) { return contains(t->getLocation()); };
+    listener->onTouchEnded = [onTap](Touch*, Event*) { onTap(); };
+    InputDispatcher::getInstance()->addListener(listener, this);
+    return true;
+  }
+
+ private:
+  bool contains(Vec2 worldPoint) const {
+    Vec2 local = convertToNodeSpace(worldPoint);
+    return local.x >= 0 && local.y >= 0 && local.x <= getContentSize().width &&
+           local.y <= getContentSize().height;
+  }
+};
+
 // The same taps and back key, once as platform events and once as a script, in a headless run
-// of the Director's frame loop: the menu item and the listeners must hear the same.
+// of the Director's frame loop: the button and the listeners must hear the same.
 class HeadlessRun : public Heard {
  protected:
   void SetUp() override {
     Heard::SetUp();
-    Node* picture = Node::create();
-    picture->setContentSize(Size(100, 100));
-    auto* item = MenuItemSprite::create(picture, nullptr, [this](Ref*) { log.push_back("item"); });
-    item->setPosition(320, 568);  // window pixels 135..185 x 259..309
-    scene()->addChild(Menu::create({item}), 1);
+    auto* button = TapBox::create([this] { log.push_back("item"); });
+    button->setContentSize(Size(100, 100));
+    button->setPosition(320, 568);  // window pixels 135..185 x 259..309
+    scene()->addChild(button, 1);
   }
 };
 
@@ -198,7 +224,7 @@ TEST_F(HeadlessRun, ScriptedInputReachesTheSameCallbacksAsRealEvents) {
 
   EXPECT_TRUE(scripted->finished());
   EXPECT_EQ(log, fromReal);
-  // The menu took the first tap and swallowed it; the second reached the scene.
+  // The button took the first tap and swallowed it; the second reached the scene.
   std::vector<std::string> expected = {"item", "began 0 40,1096", "ended 0 60,1096", "press 6",
                                        "release 6"};
   EXPECT_EQ(fromReal, expected);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Actions.h"
+#include "TestActions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
@@ -33,7 +33,7 @@ TEST_F(DirectorTest, FrameOrderIsFixed) {
         order.push_back(director->getRunningScene() == scene ? "schedule/old" : "schedule/new");
       },
       "s");
-  node->runAction(eng::CallFunc::create([&] {
+  node->runAction(hvtest::CallAction::create([&] {
     order.push_back("action");
     director->replaceScene(eng::Scene::create());
   }));
@@ -50,7 +50,7 @@ TEST_F(DirectorTest, ReplaceSceneIsDeferredAndEndsTheOldScene) {
   first->addChild(node);
   int ticks = 0;
   node->schedule([&](float) { ++ticks; }, "t");
-  node->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 10)));
+  node->runAction(hvtest::EndlessAction::create());
   int cleaned = 0;
   node->addCleanupCallback([&] { ++cleaned; });
   eng::WeakRef<eng::Scene> second(eng::Scene::create());
