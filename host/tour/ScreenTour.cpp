@@ -19,7 +19,9 @@
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
+#include "foundation/launch/GameScenes.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/MenuScene.h"
 #include "menus/SelectDifficultLayer.h"
@@ -114,6 +116,7 @@ eng::HttpResponse answer(const eng::HttpRequest& request) {
 }
 
 bool setUp(eng::Size window, const std::filesystem::path& data) {
+  GameScenes::registerAll(*SceneRegistry::getInstance());
   director()->setHeadless(true);
   director()->setHeadlessFrameSize(window);
   if (!director()->hasWindow()) director()->createWindow("Halvoreen", window);

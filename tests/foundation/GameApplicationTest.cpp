@@ -6,7 +6,9 @@
 #include "foundation/FirstScene.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
+#include "foundation/launch/GameScenes.h"
 #include "tests/foundation/FreshStore.h"
 
 namespace {
@@ -15,6 +17,7 @@ class LaunchHandlers : public FreshStore {
  protected:
   void SetUp() override {
     FreshStore::SetUp();
+    GameScenes::registerAll(*SceneRegistry::getInstance());
     searchPaths = eng::FileUtils::getInstance()->getSearchPaths();
     eng::FileUtils::getInstance()->addSearchPath("earlier");
     director()->reset();

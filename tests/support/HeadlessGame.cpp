@@ -14,7 +14,9 @@
 #include "engine/scene/ResolutionPolicy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/GameApplication.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
+#include "foundation/launch/GameScenes.h"
 #include "ranking/NetworkData.h"
 #include "support/FakeHttpTransport.h"
 
@@ -41,6 +43,7 @@ void HeadlessGame::useTempFolder(const std::string& prefix, bool ownFiles) {
 }
 
 void HeadlessGame::startDirector() {
+  GameScenes::registerAll(*SceneRegistry::getInstance());
   eng::Director* director = eng::Director::getInstance();
   director->setHeadless(true);
   if (!director->hasWindow()) director->createWindow("Halvoreen", eng::Size(640, 1136));
