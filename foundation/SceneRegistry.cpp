@@ -45,7 +45,7 @@ const SceneRegistry::Entry* SceneRegistry::find(const std::string& name) const {
 eng::Scene* SceneRegistry::create(const std::string& name) const {
   const Entry* entry = find(name);
   if (entry == nullptr) {
-    eng::logf(kTag, "no scene is registered as \"%s\"", name.c_str());
+    eng::logAt(eng::LogLevel::Warning, kTag, "no scene is registered as \"%s\"", name.c_str());
     return nullptr;
   }
   return entry->factory();
