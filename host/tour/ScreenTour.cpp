@@ -20,7 +20,9 @@
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
+#include "foundation/launch/GameScenes.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/MenuScene.h"
 #include "menus/SelectDifficultLayer.h"
@@ -115,6 +117,7 @@ eng::HttpResponse answer(const eng::HttpRequest& request) {
 }
 
 bool setUp(eng::Size window, const std::filesystem::path& data) {
+  GameScenes::registerAll(*SceneRegistry::getInstance());
   eng::FrameLoop::getInstance()->setHeadless(true);
   eng::FrameLoop::getInstance()->setOffscreenFrameSize(window);
   if (!director()->getView()) eng::FrameLoop::getInstance()->openView("Halvoreen");

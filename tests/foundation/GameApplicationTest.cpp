@@ -8,7 +8,9 @@
 #include "foundation/FreshStore.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
+#include "foundation/launch/GameScenes.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ class LaunchHandlers : public FreshStore {
  protected:
   void SetUp() override {
     FreshStore::SetUp();
+    GameScenes::registerAll(*SceneRegistry::getInstance());
     searchPaths = eng::FileUtils::getInstance()->getSearchPaths();
     eng::FileUtils::getInstance()->addSearchPath("earlier");
     eng::FrameLoop::getInstance()->reset();

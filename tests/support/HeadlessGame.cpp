@@ -15,7 +15,9 @@
 #include "engine/scene/ResolutionPolicy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/GameApplication.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
+#include "foundation/launch/GameScenes.h"
 #include "ranking/NetworkData.h"
 #include "support/FakeHttpTransport.h"
 
@@ -42,6 +44,7 @@ void HeadlessGame::useTempFolder(const std::string& prefix, bool ownFiles) {
 }
 
 void HeadlessGame::startDirector() {
+  GameScenes::registerAll(*SceneRegistry::getInstance());
   eng::Director* director = eng::Director::getInstance();
   eng::FrameLoop::getInstance()->setHeadless(true);
   if (!director->getView()) eng::FrameLoop::getInstance()->openView("Halvoreen");
