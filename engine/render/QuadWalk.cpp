@@ -1,4 +1,4 @@
-#include "engine/render/QuadWalk.h"
+#include "engine/render/internal/QuadWalk.h"
 
 #include <algorithm>
 #include <cmath>

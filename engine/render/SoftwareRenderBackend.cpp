@@ -1,4 +1,4 @@
-#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,11 +15,11 @@
 #endif
 
 #include "engine/core/Log.h"
-#include "engine/render/BandWorkers.h"
-#include "engine/render/QuadWalk.h"
-#include "engine/render/SpanDrawing.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TriangleWalk.h"
+#include "engine/render/internal/BandWorkers.h"
+#include "engine/render/internal/QuadWalk.h"
+#include "engine/render/internal/SpanDrawing.h"
+#include "engine/render/internal/TriangleWalk.h"
 
 namespace eng {
 

@@ -11,9 +11,9 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/RefPtr.h"
-#include "engine/render/QuadWalk.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TriangleWalk.h"
+#include "engine/render/internal/QuadWalk.h"
+#include "engine/render/internal/TriangleWalk.h"
 
 namespace {
 

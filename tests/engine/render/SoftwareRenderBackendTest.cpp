@@ -11,8 +11,8 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/RefPtr.h"
-#include "engine/render/SoftwareRenderBackend.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "engine/render/RenderBackend.h"
-#include "engine/render/SpanDrawing.h"
-#include "engine/render/TriangleWalk.h"
+#include "engine/render/internal/SpanDrawing.h"
+#include "engine/render/internal/TriangleWalk.h"
 
 namespace eng {
 
