@@ -62,7 +62,8 @@ constexpr int BULLET_PIXELS = 32;  // 8 x 8 pictures at scale 4
 // sequence: spread evenly, and no pattern repeats however many bullets there are (a place
 // reused every few hundred bullets would stack them and flatter the caches).
 SDL_Point bulletOffset(int i) {
-  constexpr double A = 0.7548776662466927, B = 0.5698402909980532;  // 1 / plastic number, squared
+  // 1 / p and 1 / p^2, p the plastic number: the steps of the most even such sequence.
+  constexpr double A = 0.7548776662466927, B = 0.5698402909980532;
   const double n = static_cast<double>(i);
   return SDL_Point{static_cast<int>(std::floor(600.0 * std::fmod(0.5 + n * A, 1.0))),
                    static_cast<int>(std::floor(600.0 * std::fmod(0.5 + n * B, 1.0)))};
