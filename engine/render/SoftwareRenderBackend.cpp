@@ -267,7 +267,7 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   for (int y = top; y <= bottom && clearPending; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(pixels + y * surface->pitch);
-    std::fill_n(row, surface->w, clearPixel);
+    fillPixels(row, surface->w, clearPixel);
   }
   QuadWalk quad;
   for (size_t n = 0; n < count; ++n) {

@@ -377,6 +377,11 @@ void drawKeptSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int 
 
 }  // namespace
 
+HV_VECTOR_CLONES
+void fillPixels(uint32_t* __restrict out, int count, uint32_t pixel) {
+  for (int k = 0; k < count; ++k) out[k] = pixel;
+}
+
 void SpanScratch::forget() {
   for (Row& r : nearestRows) r.row = nullptr;
   for (Row& r : linearRows) r.row = nullptr;

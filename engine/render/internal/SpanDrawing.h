@@ -83,6 +83,9 @@ struct SpanScratch {
   void forget();
 };
 
+// Sets `count` pixels of a row to one pixel value (clearing the frame).
+void fillPixels(uint32_t* out, int count, uint32_t pixel);
+
 // Draws pixels first..last of the row `out` (ARGB8888), the texture position at `first` being
 // (fu, fv) in 16.16 texels.
 void drawSpan(const SpanSource& source, SpanScratch& scratch, uint32_t* out, int64_t first,
