@@ -251,14 +251,13 @@ def _rimmed(mask, body, core=None, core_r=0.0, hot=None):
     return img
 
 
-def _disc_mask(w, h, r=None):
-    """Pixels whose centres lie within r of the picture's centre (an ellipse when w != h)."""
+def _disc_mask(w, h):
+    """The ellipse filling a w x h picture: the pixels whose centres lie inside it."""
     img = pix.canvas(w, h)
     cx, cy = w / 2, h / 2
-    rx, ry = (w / 2, h / 2) if r is None else (r, r)
     for y in range(h):
         for x in range(w):
-            if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1.02:
+            if ((x + 0.5 - cx) / cx) ** 2 + ((y + 0.5 - cy) / cy) ** 2 <= 1.02:
                 img.putpixel((x, y), rgba("white"))
     return img
 
