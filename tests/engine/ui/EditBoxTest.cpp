@@ -198,6 +198,7 @@ void findShownLabel(Node* node, Label** found) {
 }
 
 PlaceholderLayout placeholderOf(EditBox* box) {
+  box->layOut();
   Label* label = nullptr;
   findShownLabel(box, &label);
   if (label == nullptr) return {};
