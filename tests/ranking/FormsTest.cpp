@@ -61,6 +61,14 @@ TEST_F(FormsTest, NameDialogStoresAndRegistersWhatWasTyped) {
       {"Japanese and symbols", "あい b&c", "あい b&c", "id=dev-7&name=%E3%81%82%E3%81%84%20b%26c"},
       {"reply separators left out", "a,b@c", "abc", "id=dev-7&name=abc"},
       {"invalid UTF-8 dropped", std::string("x\xff\xc3(y"), "x(y", "id=dev-7&name=x%28y"},
+      // Both blocks of control characters, as the ranking server drops them; U+00A0 is kept.
+      {"control characters left out",
+       "a\x7f\xc2\x80"
+       "b\xc2\x9f\xc2\xa0"
+       "c",
+       "ab\xc2\xa0"
+       "c",
+       "id=dev-7&name=ab%C2%A0c"},
       {"long paste cut to 20 characters", std::string(500, 'n') + "end", std::string(20, 'n'),
        "id=dev-7&name=" + std::string(20, 'n')},
       {"cut by characters, not bytes", "あいうえおかきくけこさしすせそたちつてとなに",
