@@ -150,8 +150,9 @@ def splash():
 
 
 def side_banner():
-    # 1280 x 1600 covers every window shape the game is laid out for, from 3:4 (852 points
-    # wide) to 9:21 (1493 points tall).
+    # 1280 x 1600 covers the phone and tablet shapes the game is laid out for, from 3:4 (852
+    # points wide) to 9:21 (1493 points tall); on wider or taller launch shapes (a desktop
+    # window of 4:3 is 1514 points wide) the game stretches the picture's rim to the edges.
     return ui.side_banner(1280, 1600, 640, 1136)
 
 
