@@ -27,9 +27,9 @@ size_t countChars(const std::string& s) {
   return count;
 }
 
-// Byte offset just past the first `count` code points of valid UTF-8 text.
-size_t headEnd(const std::string& s, size_t count) {
-  size_t i = 0;
+// Byte offset just past `count` code points of valid UTF-8 text from byte `start` on.
+size_t skipChars(const std::string& s, size_t start, size_t count) {
+  size_t i = start;
   while (i < s.size()) {
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
       if (count == 0) break;
@@ -38,6 +38,11 @@ size_t headEnd(const std::string& s, size_t count) {
     ++i;
   }
   return i;
+}
+
+// Byte offset just past the first `count` code points of valid UTF-8 text.
+size_t headEnd(const std::string& s, size_t count) {
+  return skipChars(s, 0, count);
 }
 
 // Byte offset where the last `count` code points of valid UTF-8 text begin.
@@ -280,30 +285,33 @@ std::string EditBox::clean(const std::string& raw) const {
   return out;
 }
 
-size_t EditBox::shownCharsLimit() const {
-  if (inputMode == InputMode::SingleLine) return kShownCharsSingleLine;
+EditBox::ShownTail EditBox::shownTail() const {
+  if (inputMode == InputMode::SingleLine) return {kShownCharsSingleLine, 0};
   // A text taller than the box shows its end, so only the lines that fit can be seen: at most
   // one line more than the box's height holds, each of at most as many characters as the
   // narrowest glyphs (a quarter of the font size) fill, plus its line break. Laying out only
   // that tail keeps a long text as cheap to show as a short one.
   const Size size = getContentSize();
   const float lineHeight = textLabel ? textLabel->getLineHeight() : 0;
-  if (!(lineHeight > 0) || !(fontSize >= 1)) return kShownCharsMultiLine;
-  const float lines = std::ceil((size.height - 2 * kPadding) / lineHeight) + 1;
-  const float perLine = std::ceil((size.width - 2 * kPadding) / (fontSize / 4)) + 1;
-  const float limit = std::max(1.0f, lines) * std::max(1.0f, perLine);
-  return limit < kShownCharsMultiLine ? static_cast<size_t>(limit) : kShownCharsMultiLine;
+  if (!(lineHeight > 0) || !(fontSize >= 1)) return {kShownCharsMultiLine, 0};
+  const float lines = std::max(1.0f, std::ceil((size.height - 2 * kPadding) / lineHeight) + 1);
+  const float perLine = std::max(1.0f, std::ceil((size.width - 2 * kPadding) / (fontSize / 4)) + 1);
+  const float limit = lines * perLine;
+  if (limit >= kShownCharsMultiLine) return {kShownCharsMultiLine, 0};
+  return {static_cast<size_t>(limit), static_cast<size_t>(perLine)};
 }
 
 std::string EditBox::getDisplayedText() const {
   if (text.empty() && composition.empty() && !editing) return placeholder;
   std::string shown = text + composition;
-  const size_t start = tailStart(shown, shownCharsLimit());
-  size_t from = start;
-  if (start > 0 && inputMode == InputMode::Any) {
-    // Cut where a line begins, so the lines in view wrap as they do in the whole text.
-    const size_t lineStart = shown.find('\n', start);
-    if (lineStart != std::string::npos && lineStart + 1 < shown.size()) from = lineStart + 1;
+  const ShownTail tail = shownTail();
+  size_t from = tailStart(shown, tail.chars);
+  if (from > 0 && tail.lineChars > 0) {
+    // Cut where a line begins, so the lines in view wrap as they do in the whole text. The
+    // tail holds a line more than the box shows, so a cut within its first line keeps them all.
+    const size_t firstLineEnd = skipChars(shown, from, tail.lineChars);
+    const size_t lineStart = shown.find('\n', from);
+    if (lineStart != std::string::npos && lineStart < firstLineEnd) from = lineStart + 1;
   }
   shown.erase(0, from);
   if (editing) shown += "|";

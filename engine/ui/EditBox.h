@@ -82,8 +82,13 @@ class EditBox : public TextInputTarget {
   // Asks for a layout before the next drawing.
   void refresh() { layoutPending = true; }
   std::string clean(const std::string& raw) const;
-  // The most characters of the end of the text that can be in view.
-  size_t shownCharsLimit() const;
+  // How much of the end of the text can be in view: at most `chars` characters, in lines of at
+  // most `lineChars` (0: lines are not counted).
+  struct ShownTail {
+    size_t chars;
+    size_t lineChars;
+  };
+  ShownTail shownTail() const;
   // Keeps the text within the length limit and its character count up to date.
   void limitText();
 
