@@ -1,12 +1,12 @@
-// Typing into a long text field: a many-line edit box the size of the request form's field holds
-// 1,000 characters, and 1,000 keystrokes arrive in one frame (a paste typed out by the platform
-// key by key, a stuck key, a fast input method), each through the input dispatcher as the
+// Typing into a long text field: the request form's many-line edit box (its picture, font and
+// size) holds 1,000 characters, and 1,000 keystrokes arrive in one frame (a paste typed out by the
+// platform key by key, a stuck key, a fast input method), each through the input dispatcher as the
 // keyboard delivers it; then the frame is drawn. The reference puts the same final text into the
 // box in one call and draws the frame: the layout and drawing of that text alone. The closing
 // table prints both, their ratio, and the burst frame against the 16 ms of a 60 Hz frame.
 //
-// A box whose text draws nothing (no system font found) fails the run: an empty label lays out
-// fast and proves nothing.
+// A box without its picture, or whose text draws nothing (no system font found), fails the run:
+// an empty field lays out fast and proves nothing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,12 +16,15 @@
 #include <string>
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/files/FileUtils.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
+#include "foundation/GameApplication.h"
 
 namespace {
 
@@ -84,7 +87,10 @@ Field openField() {
   field.scene = eng::Scene::create();
   director->runWithScene(field.scene);
   director->stepFrame();
-  field.box = eng::EditBox::create(eng::Size(560, 360), nullptr);
+  eng::FileUtils::getInstance()->setSearchPaths(GameApplication::resourceFolders());
+  eng::Scale9Sprite* picture = eng::Scale9Sprite::create("request_input_field.png");
+  if (picture == nullptr || picture->getOriginalSize().width <= 0) return field;
+  field.box = eng::EditBox::create(picture->getOriginalSize(), picture);
   field.box->setPosition(320, 568);
   field.box->setFontName("");
   field.box->setFontSize(30);
@@ -120,6 +126,10 @@ void run(benchmark::State& state, const char* name,
          const std::function<void(eng::EditBox*)>& prepare,
          const std::function<void(eng::EditBox*)>& frame) {
   Field field = openField();
+  if (field.box == nullptr) {
+    state.SkipWithError("the request field's picture request_input_field.png was not found");
+    return;
+  }
   double milliseconds = 0;
   for (auto _ : state) {
     prepare(field.box);
