@@ -85,6 +85,10 @@ TEST(PictureSizes, FixedLayoutSizes) {
       // four stacked column pictures at 4x span the play window's 896 points
       {"7528a.png", 0, 56, 0, 0},
       {"7528b.png", 0, 56, 0, 0},
+      // the falling snow and the touch bursts: small flakes (8 to 24 points falling, 16 in a
+      // burst); the splash overlay's flake, at scale 2 on a 60-point grid, closes the grid
+      {"common_white_snow.png", 32, 32, 0, 0},
+      {"splash_snow.png", 48, 48, 0, 0},
   };
   for (const SizeCase& c : cases) {
     PixelSize s = sizeOf(c.name);
