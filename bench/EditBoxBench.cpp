@@ -18,7 +18,9 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -79,14 +81,15 @@ struct Field {
 
 Field openField() {
   eng::Director* director = eng::Director::getInstance();
-  director->reset();
-  director->setHeadless(true);
-  director->setHeadlessFrameSize(eng::Size(640, 1136));
+  eng::FrameLoop* loop = eng::FrameLoop::getInstance();
+  loop->reset();
+  loop->setHeadless(true);
+  loop->setOffscreenFrameSize(eng::Size(640, 1136));
   director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedWidth);
   Field field;
   field.scene = eng::Scene::create();
   director->runWithScene(field.scene);
-  director->stepFrame();
+  loop->step();
   eng::FileUtils::getInstance()->setSearchPaths(GameApplication::resourceFolders());
   eng::Scale9Sprite* picture = eng::Scale9Sprite::create("request_input_field.png");
   if (picture == nullptr || picture->getOriginalSize().width <= 0) return field;
@@ -99,12 +102,12 @@ Field openField() {
   field.scene->addChild(field.box);
   eng::AutoreleasePool::getInstance()->drain();
   field.box->beginEditing();
-  director->saveScreenshot("/dev/null");  // creates the drawing surface
+  loop->saveScreenshot("/dev/null");  // sets the frame's view transform
   return field;
 }
 
 void drawFrame(eng::Scene* scene) {
-  eng::Renderer* renderer = eng::Director::getInstance()->getRenderer();
+  eng::Renderer* renderer = &eng::FrameLoop::getInstance()->ensureView()->getRenderer();
   renderer->beginFrame(eng::Color4B(255, 255, 255, 255));
   scene->visit(renderer, eng::AffineTransform::IDENTITY, 255, eng::Color3B::WHITE);
   renderer->endFrame();
@@ -147,7 +150,7 @@ void run(benchmark::State& state, const char* name,
     state.counters["ms_per_frame"] = perFrame;
     results[name] = perFrame;
   }
-  eng::Director::getInstance()->reset();
+  eng::FrameLoop::getInstance()->reset();
 }
 
 const std::string& startText() {
