@@ -48,6 +48,7 @@ std::unique_ptr<SettingsStore>& sharedStore() {
 
 // The shared store's commit in the frame loop, while the store is open.
 int commitHook = 0;
+unsigned sharedGeneration = 0;
 
 void bindKey(sqlite3_stmt* statement, const std::string& key) {
   sqlite3_reset(statement);
@@ -143,9 +144,14 @@ SettingsStore* SettingsStore::getInstance() {
   if (!store) {
     std::string dir = FileUtils::getInstance()->getDataDir();
     store = std::make_unique<SettingsStore>(dir + "/" + kFileName);
+    ++sharedGeneration;
     commitHook = FrameHooks::add(FramePoint::Commit, [] { commitFrameIfOpen(); });
   }
   return store.get();
+}
+
+unsigned SettingsStore::generation() {
+  return sharedGeneration;
 }
 
 void SettingsStore::commitFrameIfOpen() {

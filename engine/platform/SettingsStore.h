@@ -30,6 +30,9 @@ class SettingsStore {
   // Commits and closes the shared store; the next getInstance() opens it again (data folder change,
   // tests).
   static void closeInstance();
+  // Counts the shared stores opened so far: a new number means another save (or the same one
+  // opened anew), for callers that remember what they have read.
+  static unsigned generation();
 
   // Opens (or creates) the store at the given file path. A damaged file is moved aside.
   explicit SettingsStore(const std::string& path);
