@@ -218,7 +218,9 @@ bool SettingsStore::connect(bool atLaunch) {
 }
 
 SettingsStore::Opened SettingsStore::openWritable(bool atLaunch, int& code) {
-  const bool existed = fileSize(path) >= 0;
+  const char* const suffixes[] = {"", "-wal", "-shm"};
+  bool existed[3];
+  for (int i = 0; i < 3; ++i) existed[i] = fileSize(path + suffixes[i]) >= 0;
   sqlite3* candidate = nullptr;
   code = sqlite3_open_v2(path.c_str(), &candidate, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                          nullptr);
@@ -233,9 +235,13 @@ SettingsStore::Opened SettingsStore::openWritable(bool atLaunch, int& code) {
   if (opened != Opened::Yes) {
     if (code != SQLITE_OK && candidate) lastSystemError = sqlite3_system_errno(candidate);
     sqlite3_close_v2(candidate);
-    // Opening a missing file for writing creates it: a launch that then fails (a full disk) must
-    // not leave an empty file that the next launch would take for a fresh save.
-    if (!existed && fileSize(path) == 0) ::unlink(path.c_str());
+    // Opening a missing file for writing creates it (and SQLite its journal and index): a launch
+    // that then fails (a full disk) must not leave an empty save that the next launch would take
+    // for a fresh one, nor empty files beside it. Only files made by this try are removed.
+    for (int i = 0; i < 3; ++i) {
+      const std::string made = path + suffixes[i];
+      if (!existed[i] && fileSize(made) == 0) ::unlink(made.c_str());
+    }
     return opened;
   }
   adopt(candidate, true);
@@ -267,12 +273,10 @@ SettingsStore::Opened SettingsStore::openReadOnly(int& code) {
 }
 
 SettingsStore::Opened SettingsStore::checkAndPrepare(sqlite3* candidate, bool writable, int& code) {
-  auto fail = [&](const char* what) {
+  auto fail = [&] {
     code = sqlite3_extended_errcode(candidate);
     if (code == SQLITE_OK) code = SQLITE_ERROR;
-    if (isDamage(code)) return Opened::Damaged;
-    logf(kTag, "settings store %s: %s failed: %s", path.c_str(), what, sqlite3_errmsg(candidate));
-    return Opened::Failed;
+    return isDamage(code) ? Opened::Damaged : Opened::Failed;
   };
   // WAL keeps a killed writer from tearing the file; FULL sync makes each commit survive power
   // loss.
@@ -281,13 +285,13 @@ SettingsStore::Opened SettingsStore::checkAndPrepare(sqlite3* candidate, bool wr
       "PRAGMA synchronous=FULL;"
       "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);";
   if (writable && sqlite3_exec(candidate, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return fail("setting up");
+    return fail();
   }
   sqlite3_stmt* check = nullptr;
   if (sqlite3_prepare_v2(candidate, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK ||
       sqlite3_step(check) != SQLITE_ROW) {
     sqlite3_finalize(check);
-    return fail("checking");
+    return fail();
   }
   const unsigned char* verdict = sqlite3_column_text(check, 0);
   const bool healthy = verdict && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0;
@@ -302,7 +306,7 @@ SettingsStore::Opened SettingsStore::checkAndPrepare(sqlite3* candidate, bool wr
   const bool hasTable = queryInt(candidate,
                                  "SELECT count(*) FROM sqlite_master "
                                  "WHERE type = 'table' AND name = 'settings'") == 1;
-  if (!hasTable) return writable ? fail("finding the table") : Opened::Yes;
+  if (!hasTable) return writable ? fail() : Opened::Yes;
   sqlite3_stmt* probe = nullptr;
   const bool fits = sqlite3_prepare_v2(candidate, "SELECT key, value FROM settings", -1, &probe,
                                        nullptr) == SQLITE_OK;
@@ -357,7 +361,11 @@ void SettingsStore::firstRead() {
 // also folds the journal into the file, so that a journal left by a crash from now on continues
 // a state that only this file has.
 void SettingsStore::stamp() {
-  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  // Skipped rather than waited for while another program holds the write lock.
+  sqlite3_busy_timeout(db, 0);
+  const bool begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_busy_timeout(db, kReadBusyMs);
+  if (!begun) return;
   uint32_t identity = static_cast<uint32_t>(queryInt(db, "PRAGMA application_id"));
   // An identity, not play: drawn from SQLite's own generator rather than the game's source.
   while (identity == 0) sqlite3_randomness(sizeof identity, &identity);
@@ -368,7 +376,9 @@ void SettingsStore::stamp() {
   const bool stamped = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_exec(db, stamped ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
   if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(db, 0);
   sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(db, kReadBusyMs);
 }
 
 void SettingsStore::closeFile() {
