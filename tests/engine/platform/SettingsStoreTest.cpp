@@ -602,4 +602,59 @@ TEST(SettingsStore, AJournalThatIsNotTheSavesOwnIsSetAsideUnreplayed) {
   }
 }
 
+// The other kinds of damage: an empty file is an empty store and stays where it is; a table of
+// another program's under the store's name is moved aside like garbage; and damage that cannot
+// be moved aside (a read-only folder) is left exactly as it is, never deleted.
+TEST(SettingsStore, DamagedFilesAreMovedAsideOrLeftButNeverDeleted) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    bool readOnlyFolder;
+    bool movedAside;
+  };
+  const Case cases[] = {
+      {"zero-length", [](const std::string& path) { std::ofstream(path).flush(); }, false, false},
+      {"another program's table",
+       [](const std::string& path) { execute(path, "CREATE TABLE settings(a, b, c)"); }, false,
+       true},
+      {"garbage in a read-only folder",
+       [](const std::string& path) { std::ofstream(path) << std::string(4096, 'Z'); }, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hvtest::TempDir dir;
+    const std::string path = dir.file("data/settings.sqlite3");
+    std::filesystem::create_directories(dir.file("data"));
+    c.make(path);
+    const std::string before = bytesOf(path);
+    if (c.readOnlyFolder) ::chmod(dir.file("data").c_str(), 0555);
+    const std::string report = inChild([&] {
+      if (!hvtest::dropFileModeOverrides()) return std::string("cannot drop root's overrides");
+      eng::LogCapture log;
+      SettingsStore store(path);
+      store.setInt("stage", 1);
+      store.commitFrame();
+      if (store.getInt("stage", 0) != 1) return std::string("lost a write");
+      if (log.contains("moved aside to") != c.movedAside)
+        return "moved aside: " + log.messages()[0];
+      if (c.readOnlyFolder && !log.contains("cannot be moved aside")) return std::string("silent");
+      return std::string();
+    });
+    ::chmod(dir.file("data").c_str(), 0755);
+    EXPECT_EQ(report, "");
+    int asides = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("data"))) {
+      asides += entry.path().filename().string().find(".damaged-") != std::string::npos;
+    }
+    EXPECT_EQ(asides, c.movedAside ? 1 : 0);
+    if (c.readOnlyFolder) {
+      EXPECT_TRUE(bytesOf(path) == before) << "the damaged file was touched";
+    }
+    if (std::string(c.name) == "zero-length") {
+      SettingsStore again(path);
+      EXPECT_EQ(again.getInt("stage", 0), 1) << "the empty file became the store";
+    }
+  }
+}
+
 }  // namespace
