@@ -325,8 +325,8 @@ void SettingsStore::adopt(sqlite3* candidate, bool writable) {
   readOnly = !writable;
   const char* statements[] = {
       "SELECT value FROM settings WHERE key = ?1",
-      "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-      "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+      ("INSERT INTO settings(key, value) VALUES(?1, ?2) "
+       "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
       "DELETE FROM settings WHERE key = ?1",
   };
   sqlite3_stmt** targets[] = {&selectStatement, &upsertStatement, &deleteStatement};
