@@ -555,48 +555,55 @@ TEST(SettingsStore, FaultsAtLaunchLeaveTheSaveAsItIsAndWritesLandOnceTheyClear) 
 
 // A journal beside the save is replayed only when its commits continue the file's own.
 TEST(SettingsStore, AJournalThatIsNotTheSavesOwnIsSetAsideUnreplayed) {
+  enum Scene { CRASH, OTHER_SAVE, RESTORED_COPY, NEWER_SAVE, NO_SAVE };
   struct Case {
     const char* name;
-    bool replayed;
-    const char* why;
+    Scene scene;
+    int stage;        // what the store reads afterwards
+    const char* why;  // "" when the journal is replayed
   };
   const Case cases[] = {
-      {"left by a crash", true, ""},
-      {"of another save", false, "written by another save"},
-      {"beside a restored copy", false, "older than the journal"},
+      {"left by a crash", CRASH, 3, ""},
+      {"of another save", OTHER_SAVE, 2, "written by another save"},
+      {"beside a restored copy", RESTORED_COPY, 2, "older than the journal"},
+      {"older than the save", NEWER_SAVE, 4, "newer than the journal"},
+      {"with no save", NO_SAVE, 0, "no save for it to belong to"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     hvtest::TempDir dir;
     const std::string path = dir.file("settings.sqlite3");
-    const std::string other = dir.file("other/settings.sqlite3");
     {
       SettingsStore seed(path);
       seed.setInt("stage", 2);
     }
     const std::string backup = bytesOf(path);
+    std::string file, journal;
     {
       // A journal with a later commit, taken while its writer still runs, as a crash leaves it.
-      SettingsStore writer(std::string(c.name) == "of another save" ? other : path);
+      SettingsStore writer(c.scene == OTHER_SAVE ? dir.file("other/settings.sqlite3") : path);
       writer.setInt("stage", 3);
       ASSERT_TRUE(writer.commitFrame());
-      const std::string journal = bytesOf(writer.getPath() + "-wal");
-      const std::string file = bytesOf(writer.getPath());
+      journal = bytesOf(writer.getPath() + "-wal");
+      file = c.scene == CRASH ? bytesOf(path) : backup;
       ASSERT_GT(journal.size(), 32u);
-      std::filesystem::create_directories(dir.file("crash"));
-      dir.write("crash/settings.sqlite3", std::string(c.name) == "left by a crash" ? file : backup);
-      dir.write("crash/settings.sqlite3-wal", journal);
+      writer.setInt("stage", 4);
     }
+    if (c.scene == NEWER_SAVE) file = bytesOf(path);
+    if (c.scene != NO_SAVE) dir.write("crash/settings.sqlite3", file);
+    dir.write("crash/settings.sqlite3-wal", journal);
+
     eng::LogCapture log;
     SettingsStore store(dir.file("crash/settings.sqlite3"));
-    EXPECT_EQ(store.getInt("stage", 0), c.replayed ? 3 : 2);
+    EXPECT_EQ(store.getInt("stage", 0), c.stage);
+    const bool replayed = c.why[0] == '\0';
     int asides = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.file("crash"))) {
       asides += entry.path().filename().string().find("-wal.foreign-") != std::string::npos;
     }
-    EXPECT_EQ(asides, c.replayed ? 0 : 1);
-    EXPECT_EQ(linesContaining(log, "journal not replayed"), c.replayed ? 0 : 1);
-    if (!c.replayed) {
+    EXPECT_EQ(asides, replayed ? 0 : 1);
+    EXPECT_EQ(linesContaining(log, "journal not replayed"), replayed ? 0 : 1);
+    if (!replayed) {
       EXPECT_TRUE(log.contains(c.why));
     }
   }
