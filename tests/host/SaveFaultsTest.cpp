@@ -97,9 +97,10 @@ struct Launch {
   std::vector<std::string> options;
   bool fullDisk = false;     // started with no room to write a single byte
   bool noOverrides = false;  // started without root's power over file modes, as a player runs
-  // The moment to act: once the game has drawn this frame (0: never) or logged this text.
+  // When to act: while the game saves the picture of this frame (0: never). The picture goes to
+  // a pipe that the test reads only after acting, so the game waits in that frame meanwhile and
+  // the fault lasts exactly so many frames, however fast either side runs.
   long atFrame = 0;
-  std::string atLine;
   std::function<void(pid_t)> act;
 };
 
@@ -113,16 +114,21 @@ Outcome run(const Launch& launch, const std::string& scratch) {
   fs::remove(marker);
   std::vector<std::string> args = {HV_LAUNCHER, "--headless", "--data-dir", launch.dataDir};
   args.insert(args.end(), launch.options.begin(), launch.options.end());
+  int picture = -1;
   if (launch.atFrame > 0) {
     args.insert(args.end(), {"--screenshot", std::to_string(launch.atFrame) + ":" + marker});
+    // Open before the game can, without waiting for it; a small pipe makes its save wait for
+    // the test after the first few bytes.
+    EXPECT_EQ(::mkfifo(marker.c_str(), 0600), 0);
+    picture = ::open(marker.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ::fcntl(picture, F_SETPIPE_SZ, 4096);
   }
   int out[2];
-  if (::pipe(out) != 0) return {};
+  if (::pipe2(out, O_CLOEXEC) != 0) return {};
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(out[1], 1);
     ::dup2(out[1], 2);
-    ::close(out[0]);
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (launch.fullDisk) {
@@ -148,25 +154,34 @@ Outcome run(const Launch& launch, const std::string& scratch) {
   bool acted = !launch.act;
   // A guard against a hung game only; no result depends on how long anything takes.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-  for (;;) {
-    pollfd ready{out[0], POLLIN, 0};
-    if (::poll(&ready, 1, 5) > 0) {
-      char buffer[4096];
+  for (bool open = true; open;) {
+    pollfd ready[2] = {{out[0], POLLIN, 0}, {picture, POLLIN, 0}};
+    if (::poll(ready, picture >= 0 ? 2 : 1, 100) <= 0) {
+      if (std::chrono::steady_clock::now() > giveUp) {
+        ADD_FAILURE() << "the game hung";
+        ::kill(child, SIGKILL);
+        break;
+      }
+      continue;
+    }
+    char buffer[4096];
+    if (ready[0].revents != 0) {
       const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      outcome.log.append(buffer, static_cast<size_t>(n));
+      open = n > 0;
+      if (open) outcome.log.append(buffer, static_cast<size_t>(n));
     }
-    if (!acted &&
-        ((launch.atFrame > 0 && fs::exists(marker)) ||
-         (!launch.atLine.empty() && outcome.log.find(launch.atLine) != std::string::npos))) {
-      launch.act(child);
-      acted = true;
-    }
-    if (std::chrono::steady_clock::now() > giveUp) {
-      ::kill(child, SIGKILL);
-      ADD_FAILURE() << "the game hung";
+    if (picture >= 0 && (ready[1].revents & POLLIN) != 0) {
+      if (!acted) {
+        launch.act(child);
+        acted = true;
+      }
+      if (::read(picture, buffer, sizeof buffer) == 0) {
+        ::close(picture);
+        picture = -1;
+      }
     }
   }
+  if (picture >= 0) ::close(picture);
   ::close(out[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -271,7 +286,7 @@ TEST_F(SaveFaults, EveryFaultKeepsTheSeededSaveAndWhatTheRunCouldWrite) {
       {"disk full at launch",
        [&](const std::string&, Launch& launch) {
          launch.fullDisk = true;
-         launch.atLine = "the disk is full";
+         launch.atFrame = 100;
          launch.act = [](pid_t game) {
            rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
            EXPECT_EQ(::prlimit(game, RLIMIT_FSIZE, &limit, nullptr), 0);
@@ -285,7 +300,7 @@ TEST_F(SaveFaults, EveryFaultKeepsTheSeededSaveAndWhatTheRunCouldWrite) {
          execute(folder, "PRAGMA journal_mode=DELETE");
          ::chmod((folder + "/settings.sqlite3").c_str(), 0444);
          launch.noOverrides = true;
-         launch.atLine = "the file is read-only";
+         launch.atFrame = 100;
          launch.act = [folder](pid_t) { ::chmod((folder + "/settings.sqlite3").c_str(), 0644); };
        },
        {"the file is read-only"},
@@ -295,7 +310,7 @@ TEST_F(SaveFaults, EveryFaultKeepsTheSeededSaveAndWhatTheRunCouldWrite) {
        [&](const std::string& folder, Launch& launch) {
          ::chmod(folder.c_str(), 0555);
          launch.noOverrides = true;
-         launch.atLine = "its folder is read-only";
+         launch.atFrame = 100;
          launch.act = [folder](pid_t) { ::chmod(folder.c_str(), 0755); };
        },
        {"its folder is read-only"},
