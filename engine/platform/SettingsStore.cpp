@@ -41,6 +41,9 @@ constexpr size_t kLongPath = 480;
 // Characters of a damaged text value quoted in its report.
 constexpr size_t kQuotedText = 40;
 
+// Shared stores opened so far.
+unsigned sharedGeneration = 0;
+
 std::unique_ptr<SettingsStore>& sharedStore() {
   static std::unique_ptr<SettingsStore> store;
   return store;
@@ -48,7 +51,6 @@ std::unique_ptr<SettingsStore>& sharedStore() {
 
 // The shared store's commit in the frame loop, while the store is open.
 int commitHook = 0;
-unsigned sharedGeneration = 0;
 
 void bindKey(sqlite3_stmt* statement, const std::string& key) {
   sqlite3_reset(statement);
@@ -142,9 +144,9 @@ int queryInt(sqlite3* db, const char* sql) {
 SettingsStore* SettingsStore::getInstance() {
   auto& store = sharedStore();
   if (!store) {
+    ++sharedGeneration;
     std::string dir = FileUtils::getInstance()->getDataDir();
     store = std::make_unique<SettingsStore>(dir + "/" + kFileName);
-    ++sharedGeneration;
     commitHook = FrameHooks::add(FramePoint::Commit, [] { commitFrameIfOpen(); });
   }
   return store.get();
