@@ -4,12 +4,10 @@
 // value of the seeded save, plus the run's progress wherever the fault let it be written.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,6 +24,7 @@
 #include <vector>
 
 #include "engine/platform/SettingsStore.h"
+#include "support/FileModes.h"
 #include "support/Finger.h"
 #include "support/TempDir.h"
 
@@ -138,11 +137,7 @@ Outcome run(const Launch& launch, const std::string& scratch) {
       limit.rlim_cur = 1;
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    if (launch.noOverrides && ::geteuid() == 0) {
-      for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-        ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
-      }
-    }
+    if (launch.noOverrides) hvtest::dropFileModeOverridesForPrograms();
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-#include <string>
 
 namespace hvtest {
 
@@ -24,9 +23,13 @@ inline bool dropFileModeOverrides() {
   return ::syscall(SYS_capset, &header, data) == 0;
 }
 
-// A prefix for a shell command that starts a program without those overrides.
-inline std::string withoutFileModeOverrides() {
-  return ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search,-fowner " : "";
+// The same for a forked child about to start another program: root's programs get their powers
+// from the bounding set, which is cut here.
+inline void dropFileModeOverridesForPrograms() {
+  if (::geteuid() != 0) return;
+  for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+    ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
+  }
 }
 
 }  // namespace hvtest
