@@ -664,4 +664,50 @@ TEST(SettingsStore, DamagedFilesAreMovedAsideOrLeftButNeverDeleted) {
   }
 }
 
+// The disk filling up while the game runs (a file-size limit stands in for it): commits fail
+// without stalling a frame, one line says why, later tries back off, and once there is room again
+// everything pending is saved.
+TEST(SettingsStore, ADiskThatFillsDuringTheRunKeepsTheWritesUntilThereIsRoom) {
+  hvtest::TempDir dir;
+  const std::string path = dir.file("settings.sqlite3");
+  const std::string report = inChild([&] {
+    std::ostringstream faults;
+    eng::LogCapture log;
+    SettingsStore store(path);
+    store.setInt("stage", 1);
+    if (!store.commitFrame()) faults << " the first commit failed;";
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t room = limit.rlim_cur;
+    limit.rlim_cur = 1;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    int tries = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+      store.setInt("totalPlay", frame);
+      if (store.commitFrame()) faults << " committed on a full disk;";
+    }
+    // A file-size limit fails writes as an I/O error, a full disk as "the disk is full".
+    if (linesContaining(log, "keeping 1 writes and trying again") != 1) faults << " not one line;";
+    limit.rlim_cur = room;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    for (; tries < 100 && !store.commitFrame(); ++tries) {
+    }
+    if (store.pendingWrites() != 0) faults << " still pending;";
+    if (!log.contains("writes saved after")) faults << " no line when saved;";
+    // Backing off: far fewer real tries than the 300 frames the disk was full.
+    for (const std::string& line : log.messages()) {
+      const size_t at = line.find("saved after ");
+      if (at != std::string::npos && std::stoi(line.substr(at + 12)) > 30) {
+        faults << " " << line << ";";
+      }
+    }
+    return faults.str();
+  });
+  EXPECT_EQ(report, "");
+  SettingsStore after(path);
+  EXPECT_EQ(after.getInt("stage", 0), 1);
+  EXPECT_EQ(after.getInt("totalPlay", 0), 299);
+}
+
 }  // namespace
