@@ -1,8 +1,8 @@
-// Feeds arbitrary bytes to the check of the write-ahead journal beside a save, as that journal.
-// When the first byte is odd the harness instead reads the bytes as frames of 12 bytes (a page
-// number, a commit mark and the 10 header bytes around the stamps) and builds a journal of them
-// whose header and checksums hold, so that the frames' contents are reached too. The check must
-// never crash, and it only reads: the save beside it stays as it was.
+// Feeds arbitrary bytes to the check of the write-ahead journal beside a save. After an even
+// first byte the rest is the journal itself; after an odd one the rest is read as frames of 12
+// bytes (a page number, a commit mark and the 10 header bytes around the stamps), built into a
+// journal whose header and checksums hold, so that the frames' contents are reached too. The
+// check must never crash, and it only reads: the save beside it stays as it was.
 #include <unistd.h>
 
 #include <cstddef>
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string saved = readAll(save);
   const std::string journal = (data[0] & 1) != 0
                                   ? validJournal(data + 1, size - 1)
-                                  : std::string(reinterpret_cast<const char*>(data), size);
+                                  : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
   std::ofstream(save + "-wal", std::ios::binary) << journal;
   const std::string why = eng::JournalCheck::whyForeign(save);
   if (why.size() > 200) __builtin_trap();
