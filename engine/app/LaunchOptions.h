@@ -16,6 +16,8 @@ class LaunchOptions {
  public:
   // Exit code for unknown options and bad values.
   static constexpr int kUsageError = 2;
+  // Exit code when another running copy of the game already uses the data folder.
+  static constexpr int kDataFolderInUse = 3;
 
   // Parses the arguments after the program name. On a fault returns false with a message that
   // names the option.
