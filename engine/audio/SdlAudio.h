@@ -1,20 +1,26 @@
-// Audio through the sound device with SDL2_mixer (MP3 and the other formats it decodes).
-// Keeps the loaded music tracks and effect samples for the life of the backend.
+// Audio through the sound device: SDL2_mixer opens the device and decodes the files (MP3 and the
+// other formats it reads), and our own AudioMixer mixes them, so that a music switch fades and
+// stacked effects never clip. Keeps the decoded tracks and effects for the life of the backend.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio/Audio.h"
-
-typedef struct _Mix_Music Mix_Music;
-struct Mix_Chunk;
+#include "engine/audio/AudioMixer.h"
 
 namespace eng {
 
 class SdlAudio : public Audio {
  public:
+  // The device's format: sounds are decoded straight to it, so a decoded loop keeps its exact
+  // length and nothing is resampled while mixing.
+  static constexpr int kRate = 44100;
+  // Frames a mix: about 11.6 ms, so an effect waits at most that long for the next mix.
+  static constexpr int kBufferFrames = 512;
+
   SdlAudio();
   ~SdlAudio() override;
 
@@ -32,17 +38,19 @@ class SdlAudio : public Audio {
   void preloadEffect(const std::string& file) override;
   void setEffectsVolume(float volume) override;
 
+  // Frames handed to the device so far, counted from its first mix: a place in its output.
+  uint64_t getFramesMixed() const { return mixer.getFramesMixed(); }
+  const AudioMixer& getMixer() const { return mixer; }
+
  private:
-  Mix_Music* loadMusic(const std::string& file);
-  Mix_Chunk* loadChunk(const std::string& file);
+  static void mixInto(void* self, uint8_t* stream, int bytes);
+  AudioMixer::Samples load(const std::string& file, const char* kind);
 
   bool open = false;
-  std::map<std::string, Mix_Music*> music;
-  std::map<std::string, Mix_Chunk*> chunks;
-  std::vector<unsigned int> channelEffect;  // the effect id last started on each channel
+  AudioMixer mixer;
+  std::map<std::string, AudioMixer::Samples> sounds;
   unsigned int nextEffectId = 1;
-  bool channelsFull = false;  // a drop was logged; quiet until an effect gets a channel again
-  float effectsVolume = 1.0f;
+  bool voicesFull = false;  // a drop was logged; quiet until an effect gets a voice again
 };
 
 }  // namespace eng

@@ -29,7 +29,7 @@ namespace {
 constexpr long kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
 // The rate the generator writes its tracks at.
-constexpr long kTrackRate = 22050;
+constexpr long kTrackRate = 44100;
 
 // Near a loop point: 50 ms either side.
 constexpr long kNear = kDeviceRate / 20;
@@ -41,7 +41,7 @@ constexpr long kLongestQuietAllowed = kDeviceRate * 5 / 1000;
 std::map<std::string, long> generatedLoopLengths() {
   std::string gen = std::string(HV_SOURCE_DIR) + "/resources/gen";
   std::string command =
-      "python3 -c \"import sys; sys.path.insert(0, '" + gen +
+      std::string(HV_PYTHON3) + " -c \"import sys; sys.path.insert(0, '" + gen +
       "'); import audio; [print(n, audio.loop_samples(n)) for n in audio.TRACKS]\"";
   std::map<std::string, long> lengths;
   FILE* pipe = popen(command.c_str(), "r");
