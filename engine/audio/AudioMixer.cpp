@@ -46,6 +46,7 @@ void AudioMixer::playMusic(Samples track, bool loop) {
   if (!track || track->empty()) return;
   music.sound = std::move(track);
   music.loop = loop;
+  music.waitMixes = 1;
 }
 
 void AudioMixer::stopMusic() {
@@ -145,7 +146,13 @@ void AudioMixer::mix(int16_t* out, int frames) {
   if (work.size() != total) work.resize(total);
   std::fill(work.begin() + lookahead * kChannels, work.end(), 0.0f);
 
-  if (music.sound && !musicPaused && !addVoice(music, musicVolume, frames)) music = Voice{};
+  if (music.sound && !musicPaused) {
+    if (music.waitMixes > 0) {
+      --music.waitMixes;
+    } else if (!addVoice(music, musicVolume, frames)) {
+      music = Voice{};
+    }
+  }
   for (size_t i = 0; i < leaving.size();) {
     if (addVoice(leaving[i], musicVolume, frames)) {
       ++i;

@@ -21,8 +21,9 @@ class AudioMixer {
 
   AudioMixer(int sampleRate, int voices);
 
-  // Replaces the track; the one that was sounding fades out meanwhile. A track that has not
-  // produced a sample yet is dropped silently, so two calls between two mixes sound as one.
+  // Replaces the track; the one that was sounding fades out meanwhile. A new track waits for
+  // one whole mix before it sounds, and one that has not sounded yet is dropped silently: two
+  // requests made one right after the other are heard as the second only.
   void playMusic(Samples track, bool loop);
   void stopMusic();
   void pauseMusic();
@@ -52,6 +53,7 @@ class AudioMixer {
     float right = 1.0f;
     unsigned int id = 0;
     int fadeLeft = -1;  // frames of fade still to go, or -1 while not fading
+    int waitMixes = 0;  // mixes still to pass before it sounds
   };
 
   // Adds the voice to the scratch mix at `level`; false once it has ended or faded out.

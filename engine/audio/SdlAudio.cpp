@@ -83,6 +83,11 @@ AudioMixer::Samples SdlAudio::load(const std::string& file, const char* kind) {
 
 void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
   if (!open) return;
+  // The request replaces the track now, not once the new one is read (which takes a while the
+  // first time): the old one starts its fade, or is dropped if it has not sounded yet.
+  if (sounds.count(file) == 0 && !FileUtils::getInstance()->fullPathForFilename(file).empty()) {
+    mixer.stopMusic();
+  }
   AudioMixer::Samples track = load(file, "music");
   if (track) mixer.playMusic(track, loop);
 }

@@ -144,6 +144,14 @@ def _block_powers(x, fs, periodic):
     return (energy[starts + block] - energy[starts]) / block
 
 
+def heard_band(x, top=16000.0, fs=RATE):
+    """The signal without what lies above `top`, which the encoder drops: the loudness a level is
+    set by is the loudness that is heard."""
+    spectrum = np.fft.rfft(x)
+    spectrum[np.fft.rfftfreq(len(x), 1.0 / fs) > top] = 0
+    return np.fft.irfft(spectrum, len(x))
+
+
 def _lufs(power):
     return -0.691 + 10 * math.log10(max(power, 1e-20))
 
@@ -228,7 +236,7 @@ def _at_music_level(name):
     if name not in _LEVELLED:
         x = _track_mix(name)
         for _ in range(3):
-            x = x * 10 ** ((MUSIC_LUFS - integrated_loudness(x)) / 20)
+            x = x * 10 ** ((MUSIC_LUFS - integrated_loudness(heard_band(x))) / 20)
             x = _limit(x, MUSIC_PEAK * 0.95)
         _LEVELLED[name] = x
     return _LEVELLED[name]
@@ -240,7 +248,7 @@ def music_peak_ceiling():
 
 
 def _effect_gain(name, x):
-    gain = 10 ** ((MUSIC_LUFS + EFFECT_LIFT - momentary_max(x)) / 20)
+    gain = 10 ** ((MUSIC_LUFS + EFFECT_LIFT - momentary_max(heard_band(x))) / 20)
     if name == "hit":
         room = (STACK_CEILING - music_peak_ceiling()) / STACKED_HITS
         gain = min(gain, room / true_peak(x, periodic=False))
@@ -467,7 +475,7 @@ REPORT = {}
 def track(name):
     x = _at_music_level(name)
     data = encode(_to_pcm(x), loop=True)
-    REPORT[name + ".mp3"] = (f"{integrated_loudness(x):6.1f} LUFS integrated, true peak {db(true_peak(x)):5.1f} dBFS,"
+    REPORT[name + ".mp3"] = (f"{integrated_loudness(heard_band(x)):6.1f} LUFS integrated, true peak {db(true_peak(x)):5.1f} dBFS,"
                              f" {MUSIC_KBPS} kbit/s, {len(data) // 1024} KiB")
     return data
 
@@ -508,7 +516,7 @@ def effect(name):
     x = _effect_mix(name)
     x = x * _effect_gain(name, x)
     data = encode(_to_pcm(np.concatenate([x, np.zeros(EFFECT_TAIL)])))
-    REPORT[name + ".mp3"] = (f"{momentary_max(x):6.1f} LUFS loudest 400 ms, true peak "
+    REPORT[name + ".mp3"] = (f"{momentary_max(heard_band(x)):6.1f} LUFS loudest 400 ms, true peak "
                              f"{db(true_peak(x, periodic=False)):5.1f} dBFS, {len(data) // 1024} KiB")
     return data
 
