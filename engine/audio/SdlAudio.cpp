@@ -40,10 +40,17 @@ SdlAudio::SdlAudio() : mixer(kRate, kVoices) {
   // The mixer's own channels stay unused: every effect is one of our voices.
   Mix_AllocateChannels(0);
   open = true;
+  decoder = std::thread(&SdlAudio::decodeTracks, this);
 }
 
 SdlAudio::~SdlAudio() {
   if (!open) return;
+  {
+    std::lock_guard<std::mutex> hold(requestLock);
+    closing = true;
+  }
+  requested.notify_all();
+  decoder.join();
   Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
   Mix_Quit();
@@ -57,9 +64,14 @@ void SdlAudio::mixInto(void* self, uint8_t* stream, int bytes) {
   static_cast<SdlAudio*>(self)->mixer.mix(reinterpret_cast<int16_t*>(stream), frames);
 }
 
-AudioMixer::Samples SdlAudio::load(const std::string& file, const char* kind) {
+AudioMixer::Samples SdlAudio::cached(const std::string& file) {
+  std::lock_guard<std::mutex> hold(soundsLock);
   auto found = sounds.find(file);
-  if (found != sounds.end()) return found->second;
+  return found != sounds.end() ? found->second : nullptr;
+}
+
+AudioMixer::Samples SdlAudio::load(const std::string& file, const char* kind) {
+  if (AudioMixer::Samples known = cached(file)) return known;
   std::string path = FileUtils::getInstance()->fullPathForFilename(file);
   if (path.empty()) {
     logf(kTag, "%s not found: %s", kind, file.c_str());
@@ -77,23 +89,54 @@ AudioMixer::Samples SdlAudio::load(const std::string& file, const char* kind) {
   auto samples = std::make_shared<std::vector<int16_t>>(chunk->alen / sizeof(int16_t));
   std::memcpy(samples->data(), chunk->abuf, samples->size() * sizeof(int16_t));
   Mix_FreeChunk(chunk);
-  sounds[file] = samples;
-  return samples;
+  std::lock_guard<std::mutex> hold(soundsLock);
+  return sounds.emplace(file, samples).first->second;
+}
+
+void SdlAudio::decodeTracks() {
+  std::unique_lock<std::mutex> hold(requestLock);
+  for (;;) {
+    requested.wait(hold, [this] { return closing || decoding != request; });
+    if (closing) return;
+    const uint64_t mine = request;
+    decoding = mine;
+    const std::string file = wantedTrack;
+    const bool loop = wantedLoop;
+    hold.unlock();
+    AudioMixer::Samples track = load(file, "music");
+    hold.lock();
+    if (track && mine == request) mixer.playMusic(track, loop);
+  }
 }
 
 void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
   if (!open) return;
-  // The request replaces the track now, not once the new one is read (which takes a while the
-  // first time): the old one starts its fade, or is dropped if it has not sounded yet.
-  if (sounds.count(file) == 0 && !FileUtils::getInstance()->fullPathForFilename(file).empty()) {
-    mixer.stopMusic();
+  AudioMixer::Samples track = cached(file);
+  if (!track && FileUtils::getInstance()->fullPathForFilename(file).empty()) {
+    logf(kTag, "music not found: %s", file.c_str());
+    return;  // the track that plays goes on
   }
-  AudioMixer::Samples track = load(file, "music");
-  if (track) mixer.playMusic(track, loop);
+  std::lock_guard<std::mutex> hold(requestLock);
+  ++request;
+  if (track) {
+    decoding = request;
+    mixer.playMusic(track, loop);
+    return;
+  }
+  // The request replaces the track now, not once the new one is decoded: the old one starts its
+  // fade, or is dropped if it has not sounded yet.
+  mixer.stopMusic();
+  wantedTrack = file;
+  wantedLoop = loop;
+  requested.notify_all();
 }
 
 void SdlAudio::stopBackgroundMusic() {
-  if (open) mixer.stopMusic();
+  if (!open) return;
+  std::lock_guard<std::mutex> hold(requestLock);
+  ++request;
+  decoding = request;  // a track still being decoded is not wanted any more
+  mixer.stopMusic();
 }
 
 void SdlAudio::pauseBackgroundMusic() {

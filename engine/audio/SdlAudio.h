@@ -1,12 +1,17 @@
 // Audio through the sound device: SDL2_mixer opens the device and decodes the files (MP3 and the
 // other formats it reads), and our own AudioMixer mixes them, so that a music switch fades and
 // stacked effects never clip. Keeps the decoded tracks and effects for the life of the backend.
+// A track heard for the first time is decoded on a thread of the backend's own, so the game's
+// frame never waits for it; effects are short and decoded at once.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
@@ -44,11 +49,25 @@ class SdlAudio : public Audio {
 
  private:
   static void mixInto(void* self, uint8_t* stream, int bytes);
+  AudioMixer::Samples cached(const std::string& file);
   AudioMixer::Samples load(const std::string& file, const char* kind);
+  void decodeTracks();
 
   bool open = false;
   AudioMixer mixer;
+  std::mutex soundsLock;  // the decoded sounds are read and added by both threads
   std::map<std::string, AudioMixer::Samples> sounds;
+
+  // The latest music request waiting for its track; an older one is dropped when it is done.
+  std::mutex requestLock;
+  std::condition_variable requested;
+  std::string wantedTrack;
+  bool wantedLoop = false;
+  uint64_t request = 0;   // counts the music calls; a decoded track plays only if still wanted
+  uint64_t decoding = 0;  // the last request taken up, by the decoder or at once
+  bool closing = false;
+  std::thread decoder;
+
   unsigned int nextEffectId = 1;
   bool voicesFull = false;  // a drop was logged; quiet until an effect gets a voice again
 };

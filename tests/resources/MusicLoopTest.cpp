@@ -52,7 +52,8 @@ std::vector<int16_t> recordMusic(const std::string& file, long frames) {
   hvtest::DiskRecording recording;
   if (!recording.audio()) return {};
   recording.audio()->playBackgroundMusic(file, true);
-  // The track is read by the time the call returns and starts within a few mixes.
+  // Once decoded, the track starts within a few mixes.
+  if (!recording.waitForMusic()) return {};
   recording.waitUntil(recording.framesMixed() +
                       static_cast<uint64_t>(frames + 8 * eng::SdlAudio::kBufferFrames));
   std::vector<int16_t> s = recording.finish();

@@ -198,18 +198,22 @@ TEST_F(SoundAsHeard, MusicChangesStepNoHarderThanTheTracks) {
     eng::SdlAudio* audio = recording.audio();
     if (!audio) GTEST_SKIP() << "no disk audio driver";
     audio->playBackgroundMusic(change.from, true);
+    ASSERT_TRUE(recording.waitForMusic());
     // Somewhere else in the old track each time.
     offset += 7919;
-    ASSERT_TRUE(recording.waitUntil(static_cast<uint64_t>(kRate / 2 + offset % kRate)));
+    ASSERT_TRUE(recording.waitUntil(recording.framesMixed() + kRate / 2 + offset % kRate));
     const long at = static_cast<long>(recording.framesMixed());
+    long started = at;  // once the new track is decoded, it starts within a few mixes
     if (to.empty()) {
       audio->stopBackgroundMusic();
     } else {
       audio->playBackgroundMusic(to, true);
+      ASSERT_TRUE(recording.waitForMusic());
+      started = static_cast<long>(recording.framesMixed());
     }
-    ASSERT_TRUE(recording.waitUntil(static_cast<uint64_t>(at + kRate / 2)));
+    ASSERT_TRUE(recording.waitUntil(static_cast<uint64_t>(started + kRate / 2)));
     const std::vector<int16_t> s = recording.finish();
-    const int step = hvtest::largestStep(s, at - 20 * kMs, at + 4 * kBuffer + 50 * kMs);
+    const int step = hvtest::largestStep(s, at - 20 * kMs, started + 4 * kBuffer + 50 * kMs);
     EXPECT_LE(step, own) << "a click of " << step << " at frame " << at;
     std::printf("  %s -> %s: largest step %d, the tracks' own %d\n", change.from,
                 to.empty() ? "stop" : change.to, step, own);

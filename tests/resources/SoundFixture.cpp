@@ -28,10 +28,11 @@ std::vector<int16_t> recordAlone(const std::string& file, bool music, long frame
   if (!audio) return {};
   if (music) {
     audio->playBackgroundMusic(file, true);
+    if (!recording.waitForMusic()) return {};
   } else {
     audio->playEffect(file, false, 1.0f, 0.0f, 1.0f);
   }
-  // The file is read by the time the call returns; the sound starts within a few mixes.
+  // The sound is decoded by now and starts within a few mixes.
   recording.waitUntil(recording.framesMixed() +
                       static_cast<uint64_t>(frames + 8 * eng::SdlAudio::kBufferFrames));
   std::vector<int16_t> s = recording.finish();

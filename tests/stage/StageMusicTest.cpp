@@ -22,6 +22,7 @@ std::vector<int16_t> openingOf(const std::string& file) {
   DiskRecording recording;
   if (!recording.audio()) return {};
   recording.audio()->playBackgroundMusic(file, true);
+  if (!recording.waitForMusic()) return {};
   recording.waitUntil(recording.framesMixed() + 8 * kBuffer + kMatch);
   std::vector<int16_t> s = recording.finish();
   auto first = std::find_if(s.begin(), s.end(), [](int16_t v) { return v != 0; });
@@ -54,12 +55,14 @@ TEST_F(StageMusic, TheStagesOwnTrackIsTheFirstHeard) {
   recording.installAsGameAudio();
   BgmPlayer::getInstance().setSoundOn(true);
   BgmPlayer::getInstance().playBgm("m706_title.mp3", true);
+  ASSERT_TRUE(recording.waitForMusic());
   ASSERT_TRUE(recording.waitUntil(recording.framesMixed() + 4 * kBuffer));
   ASSERT_NE(openStage(), nullptr);
   // The first frame of play comes a frame's time after the set-up, or later on a busy machine:
   // mixes fall in between.
   ASSERT_TRUE(recording.waitUntil(recording.framesMixed() + 2 * kBuffer));
   stepFrames(2);
+  ASSERT_TRUE(recording.waitForMusic());
   ASSERT_TRUE(recording.waitUntil(recording.framesMixed() + 2 * kBuffer + kMatch));
   const std::vector<int16_t> s = recording.finish();
 

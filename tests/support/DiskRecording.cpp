@@ -62,6 +62,16 @@ bool DiskRecording::waitUntil(uint64_t frames) const {
   return true;
 }
 
+bool DiskRecording::waitForMusic() const {
+  if (!device) return false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!device->getMixer().isMusicPlaying()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  return true;
+}
+
 std::vector<int16_t> DiskRecording::finish() {
   if (!device) return {};
   if (installed) {

@@ -47,6 +47,8 @@ class DiskRecording {
   uint64_t framesMixed() const;
   // Waits until `frames` frames have been mixed in all (false after a generous deadline).
   bool waitUntil(uint64_t frames) const;
+  // Waits until a track requested is decoded and handed to the mixer; false after the deadline.
+  bool waitForMusic() const;
 
   // Ends the recording (the device closes, so the file holds every mixed frame) and returns its
   // first channel.
