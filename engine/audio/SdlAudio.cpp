@@ -77,6 +77,11 @@ AudioMixer::Samples SdlAudio::load(const std::string& file, const char* kind) {
     logf(kTag, "%s not found: %s", kind, file.c_str());
     return nullptr;
   }
+  return decode(file, path, kind);
+}
+
+AudioMixer::Samples SdlAudio::decode(const std::string& file, const std::string& path,
+                                     const char* kind) {
   // The stream is closed here: the mixer leaks a stream it was asked to close when the data is
   // not audio.
   SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
@@ -101,9 +106,11 @@ void SdlAudio::decodeTracks() {
     const uint64_t mine = request;
     decoding = mine;
     const std::string file = wantedTrack;
+    const std::string path = wantedPath;
     const bool loop = wantedLoop;
     hold.unlock();
-    AudioMixer::Samples track = load(file, "music");
+    AudioMixer::Samples track = cached(file);
+    if (!track) track = decode(file, path, "music");
     hold.lock();
     if (track && mine == request) mixer.playMusic(track, loop);
   }
@@ -112,7 +119,9 @@ void SdlAudio::decodeTracks() {
 void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
   if (!open) return;
   AudioMixer::Samples track = cached(file);
-  if (!track && FileUtils::getInstance()->fullPathForFilename(file).empty()) {
+  // Looked up here: the search paths belong to the game's thread.
+  const std::string path = track ? "" : FileUtils::getInstance()->fullPathForFilename(file);
+  if (!track && path.empty()) {
     logf(kTag, "music not found: %s", file.c_str());
     return;  // the track that plays goes on
   }
@@ -127,6 +136,7 @@ void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
   // fade, or is dropped if it has not sounded yet.
   mixer.stopMusic();
   wantedTrack = file;
+  wantedPath = path;
   wantedLoop = loop;
   requested.notify_all();
 }

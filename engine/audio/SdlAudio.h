@@ -51,6 +51,7 @@ class SdlAudio : public Audio {
   static void mixInto(void* self, uint8_t* stream, int bytes);
   AudioMixer::Samples cached(const std::string& file);
   AudioMixer::Samples load(const std::string& file, const char* kind);
+  AudioMixer::Samples decode(const std::string& file, const std::string& path, const char* kind);
   void decodeTracks();
 
   bool open = false;
@@ -62,6 +63,7 @@ class SdlAudio : public Audio {
   std::mutex requestLock;
   std::condition_variable requested;
   std::string wantedTrack;
+  std::string wantedPath;
   bool wantedLoop = false;
   uint64_t request = 0;   // counts the music calls; a decoded track plays only if still wanted
   uint64_t decoding = 0;  // the last request taken up, by the decoder or at once
