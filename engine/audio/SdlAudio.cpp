@@ -40,7 +40,13 @@ SdlAudio::SdlAudio() : mixer(kRate, kVoices) {
   // The mixer's own channels stay unused: every effect is one of our voices.
   Mix_AllocateChannels(0);
   open = true;
-  decoder = std::thread(&SdlAudio::decodeTracks, this);
+  decoder = SDL_CreateThread(
+      [](void* self) {
+        static_cast<SdlAudio*>(self)->decodeTracks();
+        return 0;
+      },
+      "hv-tracks", this);
+  if (!decoder) logf(kTag, "no thread to decode music on: %s", SDL_GetError());
 }
 
 SdlAudio::~SdlAudio() {
@@ -50,7 +56,7 @@ SdlAudio::~SdlAudio() {
     closing = true;
   }
   requested.notify_all();
-  decoder.join();
+  if (decoder) SDL_WaitThread(decoder, nullptr);
   Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
   Mix_Quit();
@@ -125,6 +131,7 @@ void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
     logf(kTag, "music not found: %s", file.c_str());
     return;  // the track that plays goes on
   }
+  if (!track && !decoder) track = decode(file, path, "music");  // the frame waits for it then
   std::lock_guard<std::mutex> hold(requestLock);
   ++request;
   if (track) {

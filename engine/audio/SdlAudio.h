@@ -11,10 +11,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
+
+struct SDL_Thread;
 
 namespace eng {
 
@@ -68,7 +69,8 @@ class SdlAudio : public Audio {
   uint64_t request = 0;   // counts the music calls; a decoded track plays only if still wanted
   uint64_t decoding = 0;  // the last request taken up, by the decoder or at once
   bool closing = false;
-  std::thread decoder;
+  // An SDL thread: SDL frees what it keeps per thread (its error text) only for its own threads.
+  SDL_Thread* decoder = nullptr;
 
   unsigned int nextEffectId = 1;
   bool voicesFull = false;  // a drop was logged; quiet until an effect gets a voice again
