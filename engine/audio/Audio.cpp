@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/core/Log.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlAudio.h"
-#include "engine/core/Log.h"
 
 namespace eng {
 
