@@ -24,7 +24,9 @@ class SdlAudio : public Audio {
   // The device's format: sounds are decoded straight to it, so a decoded loop keeps its exact
   // length and nothing is resampled while mixing.
   static constexpr int kRate = 44100;
-  // Frames a mix: about 11.6 ms, so an effect waits at most that long for the next mix.
+  // Frames a mix: about 11.6 ms, so an effect waits at most that long for the next mix. Small
+  // enough for the tap, large enough for a loaded machine: with twelve busy loops beside the game
+  // the mixing thread woke at most 5 ms late over 20 s, never a whole mix.
   static constexpr int kBufferFrames = 512;
 
   SdlAudio();

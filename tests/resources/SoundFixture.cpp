@@ -93,7 +93,7 @@ const std::vector<int16_t>& SoundFixture::effectAlone(const std::string& file) {
 }
 
 std::string SoundFixture::askGenerator(const std::string& code) {
-  const std::string script = writeRaw("ask.py", {});
+  const std::string script = scratch().file("ask.py");
   {
     std::ofstream out(script);
     out << "import sys\nsys.path.insert(0, '" << HV_SOURCE_DIR << "/resources/gen')\n"
