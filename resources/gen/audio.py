@@ -203,7 +203,7 @@ STACKED_HITS = 2
 
 
 # The tracks' peaks are held under this (-12 dBFS): a few kick drums landing on a loud bass note
-# would otherwise reach 4 dB higher and leave the hits less room.
+# would otherwise reach up to 3 dB higher and leave the hits less room.
 MUSIC_PEAK = 0.25
 
 
@@ -271,8 +271,9 @@ MUSIC_KBPS = 80
 # Effects at a constant 96 kbit/s: a first frame large enough for lame's info header, so that a
 # decoder trims the encoder's delay and an effect's first sample is its attack.
 EFFECT_KBPS = 96
-# Silence after an effect: the mixer's MP3 loader drops the last 512 decoded samples of a file,
-# and lame pads the last frame; this keeps every audible sample clear of both.
+# Silence after an effect: the mixer's MP3 loader can drop up to the last 512 decoded samples of
+# a file (it does when it converts the rate), and lame pads the last frame; this keeps every
+# audible sample clear of both.
 EFFECT_TAIL = 2048
 
 
