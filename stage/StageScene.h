@@ -143,6 +143,7 @@ class StageScene : public BaseScene, public Util {
   void registerInput();
   void bindButtons();
   void sendStartAnalytics();
+  void takeOpeningMusic();
   void spawnBoss(int boss, eng::Vec2 point);
   void createBossGauge();
   void startGameOver();
