@@ -11,8 +11,9 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/RefPtr.h"
-#include "engine/render/internal/SoftwareRenderBackend.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowBackend.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 
 namespace {
 
@@ -296,6 +297,34 @@ TEST_F(SoftwareRenderBackendTest, APictureReleasedBeforeTheFrameEndsIsStillDrawn
   backend->endFrame();
   EXPECT_EQ(backend->readPixel(8, 8), Color4B(0, 255, 0, 255));
   EXPECT_EQ(backend->getLastBatchCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The GL renderer strings of the CPU-drawn GLs pick the engine's rasterizer; real GPUs keep theirs.
+TEST(WindowBackendChoice, SoftwareGlsAreToldFromGpus) {
+  const struct {
+    const char* glRenderer;
+    bool software;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa DRI swrast", true},
+      {"Software Rasterizer", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(eng::isSoftwareGl(c.glRenderer), c.software) << c.glRenderer;
+  }
+  eng::RendererChoice choice = eng::RendererChoice::Auto;
+  EXPECT_TRUE(eng::parseRendererChoice("gpu", choice));
+  EXPECT_EQ(choice, eng::RendererChoice::Gpu);
+  EXPECT_FALSE(eng::parseRendererChoice("GPU", choice));
+  EXPECT_EQ(choice, eng::RendererChoice::Gpu);
 }
 
 }  // namespace
