@@ -96,21 +96,23 @@ void SoftwareWindowRenderBackend::present() {
   for (const SDL_Rect& r : bands) {
     if (r.w > 0 && r.h > 0) SDL_FillRect(target, &r, band);
   }
-  SDL_Rect into{viewport.x, viewport.y, viewport.w, viewport.h};
-  if (target->format->format == drawn->format->format) {
-    SDL_SoftStretchLinear(drawn, nullptr, target, &into);
-  } else {
-    // Smooth scaling needs one pixel format on both sides: scale first, then convert.
-    if (!scaled || scaled->w != viewport.w || scaled->h != viewport.h) {
-      if (scaled) SDL_FreeSurface(scaled);
-      scaled = SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 32, drawn->format->format);
-      if (!scaled) return;
-      SDL_SetSurfaceBlendMode(scaled, SDL_BLENDMODE_NONE);
-    }
-    SDL_SoftStretchLinear(drawn, nullptr, scaled, nullptr);
-    SDL_BlitSurface(scaled, nullptr, target, &into);
-  }
+  const bool scaledHere = SDL_MUSTLOCK(target) == 0 && frame->scaleInto(target, viewport);
+  if (!scaledHere) stretchWithSdl(drawn, target);
   SDL_UpdateWindowSurface(window);
+}
+
+// SDL's own smooth stretch, for a window surface of a pixel format of its own: it needs one format
+// on both sides, so the frame is scaled first and then converted.
+void SoftwareWindowRenderBackend::stretchWithSdl(SDL_Surface* drawn, SDL_Surface* target) {
+  SDL_Rect into{viewport.x, viewport.y, viewport.w, viewport.h};
+  if (!scaled || scaled->w != viewport.w || scaled->h != viewport.h) {
+    if (scaled) SDL_FreeSurface(scaled);
+    scaled = SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 32, drawn->format->format);
+    if (!scaled) return;
+    SDL_SetSurfaceBlendMode(scaled, SDL_BLENDMODE_NONE);
+  }
+  SDL_SoftStretchLinear(drawn, nullptr, scaled, nullptr);
+  SDL_BlitSurface(scaled, nullptr, target, &into);
 }
 
 void SoftwareWindowRenderBackend::targetResized() {

@@ -44,13 +44,14 @@ class SoftwareWindowRenderBackend : public RenderBackend {
   // refused.
   bool useFrameOf(int width, int height);
   bool isScaled() const;
+  void stretchWithSdl(SDL_Surface* drawn, SDL_Surface* target);
 
   SDL_Window* window = nullptr;
   std::unique_ptr<SoftwareRenderBackend> frame;
   // Where the scaled frame goes in the window, and the colour of the bands around it.
   PixelRect viewport{0, 0, 0, 0};
   Color4B bandColour = Color4B(0, 0, 0, 255);
-  // The frame scaled to the viewport's size, when the window's surface has another pixel format.
+  // The frame scaled to the viewport's size, for a window surface of another pixel format.
   SDL_Surface* scaled = nullptr;
 };
 

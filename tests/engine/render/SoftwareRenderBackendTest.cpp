@@ -13,6 +13,8 @@
 #include "engine/core/RefPtr.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WindowBackend.h"
+#include "engine/render/internal/BandWorkers.h"
+#include "engine/render/internal/FrameScaler.h"
 #include "engine/render/internal/SoftwareRenderBackend.h"
 
 namespace {
@@ -325,6 +327,68 @@ TEST(WindowBackendChoice, SoftwareGlsAreToldFromGpus) {
   EXPECT_EQ(choice, eng::RendererChoice::Gpu);
   EXPECT_FALSE(eng::parseRendererChoice("GPU", choice));
   EXPECT_EQ(choice, eng::RendererChoice::Gpu);
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Surface* surfaceOf(int w, int h, uint32_t format, const std::vector<uint32_t>& pixels) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (!pixels.empty())
+        static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = pixels[y * w + x];
+    }
+  }
+  return s;
+}
+
+uint32_t pixelAt(const SDL_Surface* s, int x, int y) {
+  return static_cast<const uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
+}
+
+// The whole frame into the rectangle: pixel centres matched, neighbours blended by distance, the
+// rest of the target untouched, the alpha opaque, alike on one thread and on several.
+TEST(FrameScaler, ScalesSmoothlyIntoTheRectangleOnly) {
+  eng::FrameScaler scaler;
+  // A 2 x 1 frame, black then white, twice as wide: the outer pixels keep their colour, the two
+  // in the middle are a quarter and three quarters of the way.
+  SDL_Surface* from = surfaceOf(2, 1, SDL_PIXELFORMAT_ARGB8888, {0xFF000000u, 0xFFFFFFFFu});
+  SDL_Surface* to = surfaceOf(6, 1, SDL_PIXELFORMAT_RGB888, {});
+  std::fill_n(static_cast<uint32_t*>(to->pixels), 6, 0x00123456u);
+  ASSERT_TRUE(eng::FrameScaler::canScale(from, to));
+  scaler.scale(from, to, 1, 0, 4, 1, nullptr);
+  EXPECT_EQ(pixelAt(to, 0, 0), 0x00123456u) << "outside the rectangle";
+  EXPECT_EQ(pixelAt(to, 1, 0) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(pixelAt(to, 2, 0) & 0xFFFFFF, 0x3F3F3Fu);
+  EXPECT_EQ(pixelAt(to, 3, 0) & 0xFFFFFF, 0xBFBFBFu);
+  EXPECT_EQ(pixelAt(to, 4, 0) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(pixelAt(to, 5, 0), 0x00123456u) << "outside the rectangle";
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+
+  // A frame of the rectangle's own size is copied exactly; a rectangle past the target is cut.
+  std::vector<uint32_t> noise(64 * 48);
+  for (size_t i = 0; i < noise.size(); ++i)
+    noise[i] = 0xFF000000u | (static_cast<uint32_t>(i) * 2654435761u >> 8);
+  from = surfaceOf(64, 48, SDL_PIXELFORMAT_ARGB8888, noise);
+  to = surfaceOf(64, 48, SDL_PIXELFORMAT_ARGB8888, {});
+  scaler.scale(from, to, 0, 0, 64, 48, nullptr);
+  EXPECT_EQ(std::memcmp(from->pixels, to->pixels, 64 * 48 * 4), 0);
+  scaler.scale(from, to, 40, 30, 64, 48, nullptr);  // no fault past the edges
+  SDL_FreeSurface(to);
+
+  // Several threads give the same picture as one.
+  SDL_Surface* one = surfaceOf(97, 171, SDL_PIXELFORMAT_ARGB8888, {});
+  SDL_Surface* many = surfaceOf(97, 171, SDL_PIXELFORMAT_ARGB8888, {});
+  scaler.scale(from, one, 0, 0, 97, 171, nullptr);
+  eng::BandWorkers workers(3);
+  scaler.scale(from, many, 0, 0, 97, 171, &workers);
+  EXPECT_EQ(std::memcmp(one->pixels, many->pixels, static_cast<size_t>(one->pitch) * 171), 0);
+  SDL_FreeSurface(one);
+  SDL_FreeSurface(many);
+  SDL_FreeSurface(from);
 }
 
 }  // namespace
