@@ -19,6 +19,19 @@ inline uint32_t lerpPair(uint32_t a, uint32_t b, uint32_t weight) {
   return ((a * (256 - weight) + b * weight) >> 8) & 0x00FF00FFu;
 }
 
+// out = a + (b - a) * weight / 256, byte by byte. 16-bit lanes hold a byte times a weight of at
+// most 256, and nothing aliases: the loop vectorises.
+void blendRows(const uint8_t* __restrict a, const uint8_t* __restrict b, uint8_t* __restrict out,
+               int count, uint32_t weight) {
+  const auto keep = static_cast<uint16_t>(256 - weight);
+  const auto take = static_cast<uint16_t>(weight);
+  for (int i = 0; i < count; ++i) {
+    const auto sum = static_cast<uint16_t>(static_cast<uint16_t>(a[i] * keep) +
+                                           static_cast<uint16_t>(b[i] * take));
+    out[i] = static_cast<uint8_t>(sum >> 8);
+  }
+}
+
 inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t weight) {
   const uint32_t even = lerpPair(a & 0x00FF00FFu, b & 0x00FF00FFu, weight);
   const uint32_t odd = lerpPair((a >> 8) & 0x00FF00FFu, (b >> 8) & 0x00FF00FFu, weight);
@@ -67,12 +80,8 @@ void FrameScaler::scale(const SDL_Surface* from, SDL_Surface* to, int x, int y, 
       const auto* upper = static_cast<const uint8_t*>(from->pixels) + v.index * from->pitch;
       const uint32_t* line = reinterpret_cast<const uint32_t*>(upper);
       if (v.weight != 0) {
-        const uint8_t* lower = upper + from->pitch;
-        const uint32_t keep = 256 - v.weight, take = v.weight;
         uint8_t* mixed = blended.data();
-        for (int i = 0; i < sourceW * 4; ++i) {
-          mixed[i] = static_cast<uint8_t>((upper[i] * keep + lower[i] * take) >> 8);
-        }
+        blendRows(upper, upper + from->pitch, mixed, sourceW * 4, v.weight);
         line = reinterpret_cast<const uint32_t*>(mixed);
       }
       auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + row * to->pitch);

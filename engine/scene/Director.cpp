@@ -142,8 +142,9 @@ void Director::drawScene(Renderer& target) {
   float scale = viewScale;
   PixelRect area = viewport;
   if (drawn != frameSize) {
-    // The backend draws the design area alone, at its own size, and scales it when shown.
-    scale = std::min(drawn.width / designSize.width, drawn.height / designSize.height);
+    // The backend draws the design area alone, one pixel a point (its frame the design size
+    // rounded), and scales it when shown.
+    scale = 1;
     area = PixelRect{0, 0, static_cast<int>(drawn.width), static_cast<int>(drawn.height)};
   }
   AffineTransform toFrame;
