@@ -32,6 +32,7 @@ eng::RunConfig runConfigFor(const eng::LaunchOptions& options) {
   config.frameLimit = options.hasFrameLimit() ? static_cast<long>(options.frames) : -1;
   config.screenshots = options.screenshots;
   config.stats = options.stats;
+  config.renderer = options.renderer;
   return config;
 }
 
