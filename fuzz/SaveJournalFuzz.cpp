@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/JournalCheck.h"
+#include "engine/platform/internal/JournalCheck.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace {

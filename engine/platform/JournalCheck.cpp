@@ -1,4 +1,4 @@
-#include "engine/platform/JournalCheck.h"
+#include "engine/platform/internal/JournalCheck.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>

@@ -18,7 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
-#include "engine/platform/JournalCheck.h"
+#include "engine/platform/internal/JournalCheck.h"
 
 namespace eng {
 

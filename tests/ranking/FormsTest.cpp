@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RankingUiFixture.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/platform/SettingsStore.h"
@@ -287,7 +288,7 @@ TEST_F(FormsTest, TheRequestFieldShowsExactlyWhatItSends) {
     EXPECT_EQ(box->getText(), c.kept);
     // Typing only changes the text: no keystroke lays the field out; drawing the frame does.
     EXPECT_NE(shownLabel(box), c.kept + "|");
-    ASSERT_TRUE(eng::Director::getInstance()->saveScreenshot((root / "typed.png").string()));
+    ASSERT_TRUE(eng::FrameLoop::getInstance()->saveScreenshot((root / "typed.png").string()));
     // The field shows the end of the kept text, where the typing goes on, from a line's start.
     const std::string shown = shownLabel(box);
     const std::string whole = c.kept + "|";
