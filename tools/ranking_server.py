@@ -433,15 +433,27 @@ async def serve(store, sock, verbose):
 
 
 def main(argv=None):
+    global REQUEST_SECONDS, KEEPALIVE_SECONDS, MAX_CONNECTIONS
     parser = argparse.ArgumentParser(description="Halvoreen's ranking server")
     parser.add_argument("--port", type=int, default=8765,
                         help="TCP port on 127.0.0.1 (0: any free one)")
     parser.add_argument("--db", default="ranking-server.sqlite3",
                         help="SQLite database file, or postgresql://... for PostgreSQL")
     parser.add_argument("--verbose", action="store_true", help="log every request to stderr")
+    parser.add_argument("--request-seconds", type=float, default=REQUEST_SECONDS,
+                        help="time a connection has to send a whole request")
+    parser.add_argument("--keepalive-seconds", type=float, default=KEEPALIVE_SECONDS,
+                        help="time an idle connection is kept between requests")
+    parser.add_argument("--max-connections", type=int, default=MAX_CONNECTIONS,
+                        help="open connections at most; more are refused")
     args = parser.parse_args(argv)
     if not 0 <= args.port <= 65535:
         parser.error("--port must lie between 0 and 65535")
+    if args.request_seconds <= 0 or args.keepalive_seconds <= 0 or args.max_connections < 1:
+        parser.error("the time limits must be positive and --max-connections at least 1")
+    REQUEST_SECONDS = args.request_seconds
+    KEEPALIVE_SECONDS = args.keepalive_seconds
+    MAX_CONNECTIONS = args.max_connections
 
     handler = logging.StreamHandler(sys.stderr)
     handler.setFormatter(OneLineFormatter())

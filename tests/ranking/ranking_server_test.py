@@ -12,7 +12,6 @@ a postgresql:// address of a server on which the test may create databases.
 
 import json
 import os
-import resource
 import signal
 import socket
 import sqlite3
@@ -33,9 +32,20 @@ SERVER = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
 READER = sys.argv.pop(1) if len(sys.argv) > 1 and not sys.argv[1].startswith("-") else None
 POSTGRES = os.environ.get("HV_TEST_POSTGRES", "")
 
-# What the server promises: a whole request within this many seconds, or the connection goes.
-REQUEST_SECONDS = 5.0
-MAX_CONNECTIONS = 2000
+# The server's limits as the tests that probe them set them: short, so that a test waits for
+# the server to act on a limit rather than for the production value to run out.
+SHORT_SECONDS = 1.0
+SMALL_CAP = 50
+
+
+def wait_until(condition, seconds=20.0, step=0.01):
+    """Polls until condition() holds; False once the deadline has passed without it."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(step)
+    return True
 
 
 def encode(**fields):
@@ -70,14 +80,19 @@ class ServerCases:
         self.drop_store()
         self.dir.cleanup()
 
-    def start_server(self):
+    def start_server(self, *options):
         self.log = open(os.path.join(self.dir.name, "server.log"), "a")
-        self.proc = subprocess.Popen([SERVER, "--port", "0", "--db", self.target],
+        self.proc = subprocess.Popen([SERVER, "--port", "0", "--db", self.target, *options],
                                      stdout=subprocess.PIPE, stderr=self.log, text=True)
         line = self.proc.stdout.readline()
         self.assertTrue(line.startswith("listening on 127.0.0.1:"), line + self.server_log())
         self.port = int(line.rsplit(":", 1)[1])
         self.base = "http://127.0.0.1:%d/app/halvoreen/" % self.port
+
+    def restart_server(self, *options):
+        """The same store behind a server started with other options."""
+        self.stop_server()
+        self.start_server(*options)
 
     def stop_server(self, sig=signal.SIGTERM):
         if self.proc is None:
@@ -338,6 +353,7 @@ class ServerCases:
         self.check_genuine_intact()
 
     def test_forged_and_broken_transfers_are_cut_off(self):
+        self.restart_server("--request-seconds", str(SHORT_SECONDS))
         self.post_genuine()
         head = ("POST /app/halvoreen/setscore.php HTTP/1.1\r\nHost: x\r\n"
                 "Content-Type: application/x-www-form-urlencoded\r\n")
@@ -357,19 +373,23 @@ class ServerCases:
         ]
         for label, data, status in cases:
             with self.subTest(case=label):
-                started = time.monotonic()
                 reply = self.raw(data)
                 self.assertIn(status, reply.split(b"\r\n", 1)[0])
-                self.assertLess(time.monotonic() - started, REQUEST_SECONDS + 2)
         # A client that hangs up halfway through its body stores nothing.
         with socket.create_connection(("127.0.0.1", self.port), timeout=10) as sock:
             sock.sendall((head + "Content-Length: %d\r\n\r\n" % len(valid)).encode()
                          + valid[:len(valid) // 2])
-        time.sleep(0.3)
+        # A store of the half body would come with the next write: one more write answered
+        # means the half one was either stored before it or never.
+        self.score("g9", "genuine9", 1)
+        self.genuine["g9"] = 1
         self.assertEqual(self.rows("SELECT id FROM scores WHERE id = 'late'"), [])
         self.check_genuine_intact()
 
     def test_slow_clients_are_dropped_while_others_are_answered(self):
+        # Each drip sends a piece well within any per-read time-out, so only a limit on the
+        # whole request drops it, and the limit leaves the honest call below ample room.
+        self.restart_server("--request-seconds", str(1.5 * SHORT_SECONDS))
         self.post_genuine()
         head = b"POST /app/halvoreen/getscore.php HTTP/1.1\r\nHost: x\r\n"
         body = encode(id="g0", stage=2, dif=4)
@@ -381,34 +401,36 @@ class ServerCases:
         }
         results = {}
 
+        started = {}
+
         def drip(label, pieces):
-            started = time.monotonic()
             with socket.create_connection(("127.0.0.1", self.port), timeout=15) as sock:
                 try:
-                    for piece in pieces:
+                    for count, piece in enumerate(pieces):
                         sock.sendall(piece)
-                        time.sleep(0.4)
-                    results[label] = ("finished", time.monotonic() - started)
+                        started[label] = True
+                        time.sleep(0.25)
+                    results[label] = "finished"
                 except (BrokenPipeError, ConnectionResetError):
-                    results[label] = ("dropped", time.monotonic() - started)
+                    results[label] = "dropped after %d of %d pieces" % (count, len(pieces))
 
         threads = [threading.Thread(target=drip, args=item) for item in drips.items()]
         for t in threads:
             t.start()
-        time.sleep(1.0)
-        started = time.monotonic()
-        self.assertEqual(self.call("getscore.php", body, timeout=5)[0], 200)
-        self.assertLess(time.monotonic() - started, 1.0)
+        self.assertTrue(wait_until(lambda: len(started) == len(drips)))
+        # Answered while both drips are still connected: neither holds the server.
+        self.assertEqual(self.call("getscore.php", body, timeout=10)[0], 200)
+        self.assertEqual(results, {})
         for t in threads:
             t.join(30)
         for label in drips:
             with self.subTest(drip=label):
-                outcome, seconds = results[label]
-                self.assertEqual(outcome, "dropped")
-                self.assertLess(seconds, REQUEST_SECONDS + 2)
+                self.assertTrue(results[label].startswith("dropped"), results[label])
         self.check_genuine_intact()
 
     def test_hundreds_of_idle_connections_neither_block_nor_stay(self):
+        self.restart_server("--request-seconds", str(SHORT_SECONDS),
+                            "--keepalive-seconds", str(SHORT_SECONDS))
         self.post_genuine()
         idle = []
         try:
@@ -417,15 +439,14 @@ class ServerCases:
                 if i % 2:
                     sock.sendall(b"POST /app/halvoreen/setscore.php HTTP/1.1\r\n")
                 idle.append(sock)
-            started = time.monotonic()
             status, _ = self.call("getscore.php", encode(id="g0", stage=2, dif=4), timeout=5)
             self.assertEqual(status, 200)
-            self.assertLess(time.monotonic() - started, 1.0)
             self.score("g9", "genuine4", 100)
             self.genuine["g9"] = 100
-            time.sleep(REQUEST_SECONDS + 1)
+            # Each one is closed by the server: the read ends with the end of the stream
+            # (or a reset), long before its own deadline.
             for sock in idle[::50]:
-                sock.settimeout(3)
+                sock.settimeout(10 * SHORT_SECONDS)
                 self.assertEqual(self.read_all(sock), b"")
         finally:
             for sock in idle:
@@ -433,32 +454,33 @@ class ServerCases:
         self.check_genuine_intact()
 
     def test_connections_past_the_cap_are_refused_not_served_by_threads(self):
-        soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
-        wanted = MAX_CONNECTIONS + 300
-        if hard != resource.RLIM_INFINITY and hard < wanted:
-            self.skipTest("this process may open only %d files" % hard)
-        resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, wanted), hard))
+        self.restart_server("--max-connections", str(SMALL_CAP))
         self.post_genuine()
         held = []
         try:
-            for _ in range(MAX_CONNECTIONS + 100):
+            for _ in range(SMALL_CAP + 100):
                 held.append(socket.create_connection(("127.0.0.1", self.port), timeout=10))
-            refused = 0
-            for sock in held[-200:]:
-                sock.settimeout(2)
-                try:
-                    refused += sock.recv(1) == b""
-                except ConnectionResetError:
-                    refused += 1
-                except socket.timeout:
-                    pass
-            self.assertGreaterEqual(refused, 100)
-            self.assertLessEqual(refused, 200)
+            # The ones past the cap are closed at once; the ones within it are served.
+            for index, sock in enumerate(held[SMALL_CAP:]):
+                with self.subTest(past_the_cap=index):
+                    self.assertEqual(self.read_all(sock), b"")
+            first = held[0]
+            body = encode(id="g0", stage=2, dif=4)
+            first.sendall(b"POST /app/halvoreen/getscore.php HTTP/1.1\r\nHost: x\r\n"
+                          b"Connection: close\r\nContent-Length: %d\r\n\r\n" % len(body) + body)
+            self.assertIn(b" 200 ", self.read_all(first).split(b"\r\n", 1)[0])
         finally:
             for sock in held:
                 sock.close()
-        time.sleep(0.5)
+        # Closed connections free their places: a new client is served again.
+        self.assertTrue(wait_until(self.connectable))
         self.check_genuine_intact()
+
+    def connectable(self):
+        try:
+            return self.call("data.json", timeout=5)[0] == 200
+        except OSError:
+            return False
 
     def test_every_accepted_score_survives_a_crash(self):
         accepted = {}
@@ -480,11 +502,11 @@ class ServerCases:
         threads = [threading.Thread(target=post, args=(w,)) for w in range(4)]
         for t in threads:
             t.start()
-        while len(accepted) < 150:
-            time.sleep(0.01)
+        reached = wait_until(lambda: len(accepted) >= 150)
         self.stop_server(signal.SIGKILL)
         for t in threads:
             t.join(30)
+        self.assertTrue(reached, "only %d uploads accepted" % len(accepted))
         self.start_server()
         stored = dict(self.rows("SELECT id, score FROM scores WHERE stage = 1 AND dif = 2"))
         for pid, score in accepted.items():
