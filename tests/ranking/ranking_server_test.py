@@ -36,6 +36,9 @@ POSTGRES = os.environ.get("HV_TEST_POSTGRES", "")
 # the server to act on a limit rather than for the production value to run out.
 SHORT_SECONDS = 1.0
 SMALL_CAP = 50
+# The highest score and the longest id the server takes.
+MAX_SCORE = 1_000_000
+MAX_ID = 128
 
 
 def wait_until(condition, seconds=20.0, step=0.01):
@@ -207,18 +210,17 @@ class ServerCases:
         self.assertEqual((status, text), (200, "2,4"))
 
     def test_ranks_agree_with_a_plain_count_for_every_player(self):
-        # Ties, and scores on both sides of every bucket boundary of the rank counts.
-        scores = [0, 0, 1, 255, 256, 256, 257, 65535, 65536, 65537, 16777215, 16777216,
-                  16777216, 2**31 - 1, 2**31 - 2, 2**31 - 1, 5000, 5000, 5000, 123456789,
-                  98765, 255, 65536, 1, 42]
+        # Ties, the lowest and the highest score taken, and neighbours of each.
+        scores = [0, 0, 1, 255, 256, 256, 257, 65535, 65536, 65537, MAX_SCORE - 1, MAX_SCORE,
+                  MAX_SCORE, 999, 998, 999, 5000, 5000, 5000, 123456, 98765, 255, 65536, 1, 42]
         best, order = {}, 0
         for i, value in enumerate(scores):
             self.score("p%02d" % i, "n%02d" % i, value)
             best["p%02d" % i] = (value, order)
             order += 1
         # Improvements that move entries across buckets, and uploads that change nothing.
-        for pid, value in [("p03", 65536), ("p00", 16777216), ("p13", 5), ("p20", 2**31 - 1),
-                           ("p21", 254)]:
+        for pid, value in [("p03", 65536), ("p00", MAX_SCORE), ("p13", 5), ("p20", 5000),
+                           ("p21", 254), ("p06", 257)]:
             self.score(pid, "n" + pid[1:], value)
             if value > best[pid][0]:
                 best[pid] = (value, order)
@@ -299,10 +301,10 @@ class ServerCases:
         self.post_genuine()
         name = "😀" * 4000
         for i in range(120):
-            self.score("f%03d" % i, name, 2**31 - 1 - i, main=5, support=5)
+            self.score("f%03d" % i, name, MAX_SCORE - i, main=5, support=5)
         body = self.call("getscore.php", encode(id="f119", stage=2, dif=4))[1]
         header, top = self.game_reads("top", body)
-        self.assertEqual(header, [2, 4, 120, 2**31 - 120])
+        self.assertEqual(header, [2, 4, 120, MAX_SCORE - 119])
         self.assertEqual(len(top), 100)
         self.assertTrue(all(row[4] == "😀" * 20 for row in top))
         self.assertLess(len(body.encode("utf-8")), 16 * 1024)
@@ -320,6 +322,9 @@ class ServerCases:
             ("getscore.php", encode(id="a", stage=0), 400),
             ("setscore.php", encode(**dict(score, pid=7)), 400),
             ("setscore.php", encode(**dict(score, score=2**31)), 400),
+            ("setscore.php", encode(**dict(score, score=MAX_SCORE + 1)), 400),
+            ("setscore.php", encode(**dict(score, id="x" * (MAX_ID + 1))), 400),
+            ("getscore.php", encode(id="x" * (MAX_ID + 1), stage=0, dif=0), 400),
             ("setscore.php", b"id=%FF&name=n&stage=0&dif=0&score=1&pid=0&sid=0", 400),
             ("setscore.php", b"id=a%00b&name=n&stage=0&dif=0&score=1&pid=0&sid=0", 400),
             ("setscore.php", "id=ä&name=n&stage=0&dif=0&score=1&pid=0&sid=0".encode(), 400),
@@ -430,7 +435,8 @@ class ServerCases:
 
     def test_hundreds_of_idle_connections_neither_block_nor_stay(self):
         self.restart_server("--request-seconds", str(SHORT_SECONDS),
-                            "--keepalive-seconds", str(SHORT_SECONDS))
+                            "--keepalive-seconds", str(SHORT_SECONDS),
+                            "--max-per-address", "1000")
         self.post_genuine()
         idle = []
         try:

@@ -1,0 +1,114 @@
+"""RankingLists: every ranking list of the server held in memory, so that a top list or the
+list around a player is answered without a database round trip.
+
+The database stays the record; this is a copy that each server process loads at start and then
+keeps current from the changes that commit: its own as soon as they commit, and every process's
+(its own again among them) in commit order as the database announces them. Applying a change is
+idempotent and the better of two scores does not depend on which arrives first (a higher score
+wins; of equal scores the earlier posting), so a copy that has seen the same changes holds the
+same lists, in whatever order they came. Names follow the last change in commit order.
+
+Ranks are competition ranks: 1 + the number of entries of the same list with a higher score.
+The list order is best score first, the earlier entry first among equal scores, then the id.
+"""
+
+from sortedcontainers import SortedList
+
+import ranking_store
+
+
+class RankList:
+    """One stage and difficulty: id -> (score, posted, main, support), and the same entries as
+    sort keys (-score, posted, id) in list order."""
+
+    __slots__ = ("entries", "order")
+
+    def __init__(self):
+        self.entries = {}
+        self.order = SortedList()
+
+    def put(self, pid, score, posted, main, support):
+        """Keeps the entry when it beats the player's current one; True when it did."""
+        old = self.entries.get(pid)
+        if old is not None:
+            if not ranking_store.better(score, posted, old[0], old[1]):
+                return False
+            self.order.remove((-old[0], old[1], pid))
+        self.entries[pid] = (score, posted, main, support)
+        self.order.add((-score, posted, pid))
+        return True
+
+    def above(self, score):
+        """How many entries have a higher score."""
+        return self.order.bisect_left((-score,))
+
+    def __len__(self):
+        return len(self.entries)
+
+
+class RankingLists:
+    def __init__(self):
+        self.lists = {}
+        self.names = {}
+
+    def list(self, stage, dif):
+        key = (stage, dif)
+        ranks = self.lists.get(key)
+        if ranks is None:
+            ranks = self.lists[key] = RankList()
+        return ranks
+
+    def apply(self, change):
+        if isinstance(change, ranking_store.Score):
+            self.names[change.pid] = change.name
+            self.list(change.stage, change.dif).put(change.pid, change.score, change.posted,
+                                                    change.main, change.support)
+        elif isinstance(change, ranking_store.Rename):
+            self.names[change.pid] = change.name
+
+    def load(self, scores, names):
+        """Fills an empty copy from the store's rows: (id, stage, dif, score, posted, main,
+        support) and (id, name)."""
+        self.names.update(names)
+        grouped = {}
+        for pid, stage, dif, score, posted, main, support in scores:
+            grouped.setdefault((stage, dif), []).append((pid, score, posted, main, support))
+        for (stage, dif), rows in grouped.items():
+            ranks = self.list(stage, dif)
+            ranks.entries = {pid: (score, posted, main, support)
+                             for pid, score, posted, main, support in rows}
+            ranks.order = SortedList((-score, posted, pid) for pid, score, posted, _, _ in rows)
+
+    def row(self, pid, rank, entry):
+        return {"name": self.names.get(pid, ""), "rank": rank, "score": entry[0],
+                "pid": entry[2], "sid": entry[3]}
+
+    def top(self, pid, stage, dif, count):
+        """(own rank, own score, rows): rank 0 and score 0 for a player without an entry; the
+        first count rows of the list, each a dict of name, rank, score, pid, sid."""
+        ranks = self.lists.get((stage, dif))
+        if ranks is None:
+            return 0, 0, []
+        own = ranks.entries.get(pid)
+        rank, score = (0, 0) if own is None else (ranks.above(own[0]) + 1, own[0])
+        rows = []
+        last_score, last_rank = None, 0
+        # The first rows are ranked among themselves: every higher score lies before them.
+        for place, (negative, _, row_id) in enumerate(ranks.order.islice(0, count)):
+            if -negative != last_score:
+                last_score, last_rank = -negative, place + 1
+            rows.append(self.row(row_id, last_rank, ranks.entries[row_id]))
+        return rank, score, rows
+
+    def near(self, pid, stage, dif, span):
+        """The player's entry with up to span rows before and after it, ranked; [] for a
+        player without an entry."""
+        ranks = self.lists.get((stage, dif))
+        own = None if ranks is None else ranks.entries.get(pid)
+        if own is None:
+            return []
+        where = ranks.order.index((-own[0], own[1], pid))
+        rows = []
+        for negative, _, row_id in ranks.order.islice(max(0, where - span), where + span + 1):
+            rows.append(self.row(row_id, ranks.above(-negative) + 1, ranks.entries[row_id]))
+        return rows
