@@ -22,12 +22,19 @@ import time
 MAX_HEAD = 8 * 1024
 MAX_HEADERS = 64
 MAX_BODY = 64 * 1024
-READ_AHEAD = MAX_HEAD + MAX_BODY
+# More than the largest request, so a buffer this full always holds a whole one to answer.
+READ_AHEAD = MAX_HEAD + MAX_BODY + 1024
 WRITE_HIGH = 64 * 1024
 # After a refusal the server half-closes and throws away what the client still sends, for at
 # most this long or this much, so that the client reads the refusal rather than a reset.
 LINGER_SECONDS = 2.0
 LINGER_BYTES = 1024 * 1024
+# Every read lands here and is copied at once into its connection's buffer: one read never
+# brings in more than this, and the buffer is not read into past READ_AHEAD. (The loop calls
+# get_buffer and buffer_updated back to back for one connection, so all may share it.)
+READ_SIZE = 16 * 1024
+SCRATCH = bytearray(READ_SIZE)
+SCRATCH_VIEW = memoryview(SCRATCH)
 
 REASONS = {100: "Continue", 200: "OK", 400: "Bad Request", 404: "Not Found",
            405: "Method Not Allowed", 413: "Payload Too Large", 500: "Internal Server Error",
@@ -96,7 +103,7 @@ def parse_head(head, peer):
     return Request(parts[0].decode("ascii"), target, headers, close, peer)
 
 
-class HttpConnection(asyncio.Protocol):
+class HttpConnection(asyncio.BufferedProtocol):
     """One client connection. `service` answers requests and owns the limits shared by all
     connections (see RankingServer): admit()/leave() for the caps, handle() for a reply, the
     time limits, the throttled counters of dropped connections."""
@@ -172,6 +179,12 @@ class HttpConnection(asyncio.Protocol):
 
     # --- reading -------------------------------------------------------------------------
 
+    def get_buffer(self, sizehint):
+        return SCRATCH_VIEW
+
+    def buffer_updated(self, nbytes):
+        self.data_received(SCRATCH_VIEW[:nbytes])
+
     def data_received(self, data):
         if self.transport is None:
             return
@@ -185,7 +198,7 @@ class HttpConnection(asyncio.Protocol):
             self.idle_since = None
             self.arm(self.service.request_seconds, self.overdue)
         self.buffer += data
-        if len(self.buffer) > READ_AHEAD and not self.read_paused:
+        if len(self.buffer) >= READ_AHEAD and not self.read_paused:
             self.read_paused = True
             self.transport.pause_reading()
         self.advance()
@@ -218,7 +231,7 @@ class HttpConnection(asyncio.Protocol):
             if request is None:
                 break
             self.dispatch(request)
-        if self.read_paused and len(self.buffer) <= READ_AHEAD and self.transport is not None:
+        if self.read_paused and len(self.buffer) < READ_AHEAD and self.transport is not None:
             self.read_paused = False
             self.transport.resume_reading()
 
@@ -333,6 +346,8 @@ class HttpConnection(asyncio.Protocol):
             self.transport = None
             self.service.leave(self)
             return
+        if self.write_paused:
+            return  # the write clock runs; resume_writing goes on from here
         if self.buffer or self.read_paused:
             # The next request was sent ahead: its clock runs from now.
             self.arm(self.service.request_seconds, self.overdue)

@@ -12,20 +12,33 @@ Ranks are competition ranks: 1 + the number of entries of the same list with a h
 The list order is best score first, the earlier entry first among equal scores, then the id.
 """
 
+import itertools
+
 from sortedcontainers import SortedList
 
 import ranking_store
 
+# The rows of a top list; the server asks for no more.
+TOP_ROWS = 100
+# Versions are unique across all lists ever made, so a list loaded afresh never matches a
+# text kept from the one it replaces.
+VERSIONS = itertools.count()
+
 
 class RankList:
     """One stage and difficulty: id -> (score, posted, main, support), and the same entries as
-    sort keys (-score, posted, id) in list order."""
+    sort keys (-score, posted, id) in list order. `version` changes whenever the first
+    TOP_ROWS rows may have, so their text can be kept between changes."""
 
-    __slots__ = ("entries", "order")
+    __slots__ = ("entries", "order", "version")
 
     def __init__(self):
         self.entries = {}
         self.order = SortedList()
+        self.version = next(VERSIONS)
+
+    def in_top(self, key):
+        return len(self.order) <= TOP_ROWS or key <= self.order[TOP_ROWS - 1]
 
     def put(self, pid, score, posted, main, support):
         """Keeps the entry when it beats the player's current one; True when it did."""
@@ -33,9 +46,14 @@ class RankList:
         if old is not None:
             if not ranking_store.better(score, posted, old[0], old[1]):
                 return False
+            if self.in_top((-old[0], old[1], pid)):
+                self.version = next(VERSIONS)
             self.order.remove((-old[0], old[1], pid))
         self.entries[pid] = (score, posted, main, support)
-        self.order.add((-score, posted, pid))
+        key = (-score, posted, pid)
+        self.order.add(key)
+        if self.in_top(key):
+            self.version = next(VERSIONS)
         return True
 
     def above(self, score):
@@ -60,11 +78,25 @@ class RankingLists:
 
     def apply(self, change):
         if isinstance(change, ranking_store.Score):
+            if self.names.get(change.pid) != change.name:
+                self.renamed(change.pid)
             self.names[change.pid] = change.name
             self.list(change.stage, change.dif).put(change.pid, change.score, change.posted,
                                                     change.main, change.support)
         elif isinstance(change, ranking_store.Rename):
+            if self.names.get(change.pid) != change.name:
+                self.renamed(change.pid)
             self.names[change.pid] = change.name
+
+    def renamed(self, pid):
+        for ranks in self.lists.values():
+            own = ranks.entries.get(pid)
+            if own is not None and ranks.in_top((-own[0], own[1], pid)):
+                ranks.version = next(VERSIONS)
+
+    def version(self, stage, dif):
+        ranks = self.lists.get((stage, dif))
+        return -1 if ranks is None else ranks.version
 
     def load(self, scores, names):
         """Fills an empty copy from the store's rows: (id, stage, dif, score, posted, main,
@@ -78,19 +110,25 @@ class RankingLists:
             ranks.entries = {pid: (score, posted, main, support)
                              for pid, score, posted, main, support in rows}
             ranks.order = SortedList((-score, posted, pid) for pid, score, posted, _, _ in rows)
+            ranks.version = next(VERSIONS)
 
     def row(self, pid, rank, entry):
         return {"name": self.names.get(pid, ""), "rank": rank, "score": entry[0],
                 "pid": entry[2], "sid": entry[3]}
 
-    def top(self, pid, stage, dif, count):
+    def own(self, pid, stage, dif):
+        """(rank, score) of the player, (0, 0) without an entry."""
+        ranks = self.lists.get((stage, dif))
+        own = None if ranks is None else ranks.entries.get(pid)
+        return (0, 0) if own is None else (ranks.above(own[0]) + 1, own[0])
+
+    def top(self, pid, stage, dif, count=TOP_ROWS):
         """(own rank, own score, rows): rank 0 and score 0 for a player without an entry; the
         first count rows of the list, each a dict of name, rank, score, pid, sid."""
         ranks = self.lists.get((stage, dif))
         if ranks is None:
             return 0, 0, []
-        own = ranks.entries.get(pid)
-        rank, score = (0, 0) if own is None else (ranks.above(own[0]) + 1, own[0])
+        rank, score = self.own(pid, stage, dif)
         rows = []
         last_score, last_rank = None, 0
         # The first rows are ranked among themselves: every higher score lies before them.

@@ -8,8 +8,8 @@ its data in an SQLite file (one process) or a PostgreSQL database (any number of
 --port 0 picks a free port. Once the server listens it prints one line
 "listening on HOST:PORT" to standard output, so a caller can wait for it.
 
-It runs on the distribution's interpreter with the distribution's packages (uvloop,
-sortedcontainers, and asyncpg for PostgreSQL); tools/deps.sh installs them. One event loop
+It runs on the distribution's interpreter with the distribution's packages
+(sortedcontainers, and asyncpg for PostgreSQL); tools/deps.sh installs them. One event loop
 holds every connection (ranking_http has the per-connection limits). The lists are answered
 from memory (ranking_lists); uploads wait in a queue that one task commits as a batch, and
 each is answered only once its batch has committed.
@@ -253,6 +253,7 @@ class RankingServer:
         self.max_per_address = options.max_per_address
         self.access_log = options.access_log
         self.connections = set()
+        self.top_texts = {}
         self.per_address = {}
         self.in_flight = 0
         self.stopping = False
@@ -393,9 +394,16 @@ class RankingServer:
         pid = id_field(form)
         stage = int_field(form, "stage", STAGES)
         dif = int_field(form, "dif", DIFFICULTIES)
-        rank, score, rows = self.lists.top(pid, stage, dif, TOP_ROWS)
+        rank, score = self.lists.own(pid, stage, dif)
         header = "%d,%d,%d,%d" % (stage, dif, rank, score)
-        return "@".join([header] + [row_text(r) for r in rows])
+        # Every player gets the same rows until the first ones change: their text is kept.
+        version = self.lists.version(stage, dif)
+        kept = self.top_texts.get((stage, dif))
+        if kept is None or kept[0] != version:
+            _, _, rows = self.lists.top(pid, stage, dif, TOP_ROWS)
+            kept = self.top_texts[(stage, dif)] = (version, "".join("@" + row_text(r)
+                                                                    for r in rows))
+        return header + kept[1]
 
     def get_near(self, form):
         pid = id_field(form)
@@ -599,12 +607,6 @@ def main(argv=None):
     handler.setFormatter(LineFormatter())
     logging.basicConfig(level=logging.INFO, handlers=[handler])
     try:
-        import uvloop
-    except ImportError:
-        uvloop = None
-        log.warning("without Debian's python3-uvloop the server runs on the slower default "
-                    "event loop (tools/deps.sh installs it)")
-    try:
         import ranking_lists  # noqa: F401
         store = ranking_store.open_store(options.db, options.db_seconds)
     except ImportError as err:
@@ -622,8 +624,9 @@ def main(argv=None):
         log.error("cannot listen on %s:%d: %s", options.host, options.port, err)
         sock.close()
         return 1
-    if uvloop is not None:
-        uvloop.install()
+    # The interpreter's own event loop, not uvloop: uvloop answers about a fifth more lists a
+    # second, but a client that sends ahead and never reads made it hold about 1 MB past the
+    # bounds of ranking_http, against none on this loop.
     return asyncio.run(serve(store, sock, options))
 
 

@@ -69,6 +69,21 @@ UPSERT_SCORE = (
     + KEEP_BETTER
 )
 ADD_REQUEST = "INSERT INTO requests (id, name, text, posted) VALUES (?, ?, ?, ?)"
+# PostgreSQL takes a whole run of changes in one statement of each kind.
+UNNEST_PLAYERS = (
+    "INSERT INTO players (id, name) SELECT * FROM unnest($1::text[], $2::text[]) "
+    "ON CONFLICT (id) DO UPDATE SET name = excluded.name"
+)
+UNNEST_SCORES = (
+    "INSERT INTO scores (id, stage, dif, score, pid, sid, posted) "
+    "SELECT * FROM unnest($1::text[], $2::int[], $3::int[], $4::int[], $5::int[], $6::int[], "
+    "$7::float8[]) " + KEEP_BETTER
+)
+UNNEST_REQUESTS = (
+    "INSERT INTO requests (id, name, text, posted) "
+    "SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::float8[])"
+)
+NOTIFY = "SELECT pg_notify($1, t) FROM unnest($2::text[]) AS t"
 ALL_SCORES = "SELECT id, stage, dif, score, posted, pid, sid FROM scores"
 ALL_NAMES = "SELECT id, name FROM players"
 
@@ -280,6 +295,10 @@ class PostgresStore:
         return await self.asyncpg.connect(
             self.target, timeout=self.seconds, command_timeout=self.seconds,
             server_settings={"statement_timeout": str(int(self.seconds * 1000)),
+                             # The driver's first look at the array types is a query that
+                             # the just-in-time compiler makes last a second; nothing here
+                             # gains from it.
+                             "jit": "off",
                              "application_name": "halvoreen-ranking"})
 
     async def open(self, wait_seconds):
@@ -305,6 +324,9 @@ class PostgresStore:
                 await db.execute("SELECT pg_advisory_xact_lock($1)", SCHEMA_LOCK)
                 for statement in SCHEMA:
                     await db.execute(statement)
+            # Prepared now, so the first upload pays no look-up of the statements' types.
+            for statement in (UNNEST_PLAYERS, UNNEST_SCORES, UNNEST_REQUESTS, NOTIFY):
+                await db.prepare(statement)
         except BaseException:
             db.terminate()
             raise
@@ -322,9 +344,7 @@ class PostgresStore:
                         await self.apply(run)
                     texts = announcements(changes)
                     if texts:
-                        await self.writer.execute(
-                            "SELECT pg_notify($1, t) FROM unnest($2::text[]) AS t", CHANNEL,
-                            texts)
+                        await self.writer.execute(NOTIFY, CHANNEL, texts)
                 return
             except self.retried:
                 if attempt + 1 == WRITE_TRIES:
@@ -341,23 +361,15 @@ class PostgresStore:
         scores = [c for c in run if isinstance(c, Score)]
         requests = [c for c in run if isinstance(c, Request)]
         if players:
-            await db.execute(
-                "INSERT INTO players (id, name) SELECT * FROM unnest($1::text[], $2::text[]) "
-                "ON CONFLICT (id) DO UPDATE SET name = excluded.name",
-                [c.pid for c in players], [c.name for c in players])
+            await db.execute(UNNEST_PLAYERS, [c.pid for c in players], [c.name for c in players])
         if scores:
             await db.execute(
-                "INSERT INTO scores (id, stage, dif, score, pid, sid, posted) "
-                "SELECT * FROM unnest($1::text[], $2::int[], $3::int[], $4::int[], $5::int[], "
-                "$6::int[], $7::float8[]) " + KEEP_BETTER,
-                [c.pid for c in scores], [c.stage for c in scores], [c.dif for c in scores],
+                UNNEST_SCORES, [c.pid for c in scores], [c.stage for c in scores], [c.dif for c in scores],
                 [c.score for c in scores], [c.main for c in scores],
                 [c.support for c in scores], [c.posted for c in scores])
         if requests:
             await db.execute(
-                "INSERT INTO requests (id, name, text, posted) "
-                "SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::float8[])",
-                [c.pid for c in requests], [c.name for c in requests],
+                UNNEST_REQUESTS, [c.pid for c in requests], [c.name for c in requests],
                 [c.text for c in requests], [c.posted for c in requests])
 
     async def load(self):

@@ -66,8 +66,9 @@ def list_order(best):
     return sorted(best, key=lambda p: (-best[p][0], best[p][1]))
 
 
-class ServerCases:
-    """The tests; each store's class below says where the data lives."""
+class ServerFixture:
+    """A server on a fresh store for each test; each store's class below says where the data
+    lives."""
 
     # --- set-up --------------------------------------------------------------------------
 
@@ -178,6 +179,16 @@ class ServerCases:
         except ConnectionResetError:
             pass
         return b"".join(chunks)
+
+    def connectable(self):
+        try:
+            return self.call("data.json", timeout=5)[0] == 200
+        except OSError:
+            return False
+
+
+class ServerCases(ServerFixture):
+    """The protocol and the hostile input every store must take."""
 
     # --- the protocol ----------------------------------------------------------------------
 
@@ -482,12 +493,6 @@ class ServerCases:
         self.assertTrue(wait_until(self.connectable))
         self.check_genuine_intact()
 
-    def connectable(self):
-        try:
-            return self.call("data.json", timeout=5)[0] == 200
-        except OSError:
-            return False
-
     def test_every_accepted_score_survives_a_crash(self):
         accepted = {}
         lock = threading.Lock()
@@ -526,7 +531,7 @@ class ServerCases:
             self.assertEqual(header[2], ranks[pid], pid)
 
 
-class SqliteRankingServerTest(ServerCases, unittest.TestCase):
+class SqliteStore:
     def make_store(self):
         self.db = os.path.join(self.dir.name, "ranking.sqlite3")
         return self.db
@@ -537,6 +542,9 @@ class SqliteRankingServerTest(ServerCases, unittest.TestCase):
     def rows(self, sql, args=()):
         with sqlite3.connect(self.db) as db:
             return db.execute(sql, args).fetchall()
+
+
+class SqliteRankingServerTest(SqliteStore, ServerCases, unittest.TestCase):
 
     def test_a_file_from_before_the_rank_counts_keeps_its_entries(self):
         self.stop_server()
@@ -560,7 +568,7 @@ class SqliteRankingServerTest(ServerCases, unittest.TestCase):
                          "@dave,4,800,1,0")
 
 
-class PostgresRankingServerTest(ServerCases, unittest.TestCase):
+class PostgresStore:
     admin = None
 
     @classmethod
@@ -593,6 +601,10 @@ class PostgresRankingServerTest(ServerCases, unittest.TestCase):
     def rows(self, sql, args=()):
         with self.psycopg.connect(self.target) as db:
             return [tuple(r) for r in db.execute(sql.replace("?", "%s"), args).fetchall()]
+
+
+class PostgresRankingServerTest(PostgresStore, ServerCases, unittest.TestCase):
+    pass
 
 
 if __name__ == "__main__":
