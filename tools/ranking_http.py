@@ -29,6 +29,8 @@ WRITE_HIGH = 64 * 1024
 # most this long or this much, so that the client reads the refusal rather than a reset.
 LINGER_SECONDS = 2.0
 LINGER_BYTES = 1024 * 1024
+# Requests sent ahead that one connection answers before the others get their turn.
+PIPELINE_TURN = 8
 # Every read lands here and is copied at once into its connection's buffer: one read never
 # brings in more than this, and the buffer is not read into past READ_AHEAD. (The loop calls
 # get_buffer and buffer_updated back to back for one connection, so all may share it.)
@@ -221,8 +223,14 @@ class HttpConnection(asyncio.BufferedProtocol):
             self.advancing = False
 
     def take_requests(self):
+        taken = 0
         while self.transport is not None and not self.busy and not self.lingering \
                 and not self.write_paused:
+            if taken == PIPELINE_TURN:
+                # The others' turn: one client sending ahead does not hold the loop.
+                self.service.loop.call_soon(self.advance)
+                return
+            taken += 1
             try:
                 request = self.take_request()
             except Refusal as refusal:
