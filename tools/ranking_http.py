@@ -62,11 +62,12 @@ class Refusal(Exception):
         self.status = status
 
 
-def reply_bytes(status, body, content_type, close):
+def reply_bytes(status, body, content_type, close, head_only=False):
     head = ("HTTP/1.1 %d %s\r\nContent-Type: %s\r\nContent-Length: %d\r\n%s\r\n"
             % (status, REASONS.get(status, "Unknown"), content_type, len(body),
                "Connection: close\r\n" if close else ""))
-    return head.encode("ascii") + body
+    # A reply to HEAD has no body, whatever its length says.
+    return head.encode("ascii") + (b"" if head_only else body)
 
 
 def parse_head(head, peer):
@@ -348,7 +349,8 @@ class HttpConnection(asyncio.BufferedProtocol):
         if self.transport is None:
             return
         close = request.close or self.service.stopping
-        self.transport.write(reply_bytes(status, body, content_type, close))
+        self.transport.write(reply_bytes(status, body, content_type, close,
+                                         request.method == "HEAD"))
         if close:
             self.transport.close()
             self.transport = None

@@ -98,19 +98,28 @@ class RankingLists:
         ranks = self.lists.get((stage, dif))
         return -1 if ranks is None else ranks.version
 
-    def load(self, scores, names):
-        """Fills an empty copy from the store's rows: (id, stage, dif, score, posted, main,
-        support) and (id, name)."""
-        self.names.update(names)
-        grouped = {}
-        for pid, stage, dif, score, posted, main, support in scores:
-            grouped.setdefault((stage, dif), []).append((pid, score, posted, main, support))
-        for (stage, dif), rows in grouped.items():
+    # Loading an empty copy from the store, a part of the rows at a time, so that the rows
+    # of a large store never lie in memory all at once beside the lists made of them.
+
+    def take_scores(self, rows):
+        """Rows of (id, stage, dif, score, posted, main, support)."""
+        keys = self.loading = getattr(self, "loading", {})
+        for pid, stage, dif, score, posted, main, support in rows:
             ranks = self.list(stage, dif)
-            ranks.entries = {pid: (score, posted, main, support)
-                             for pid, score, posted, main, support in rows}
-            ranks.order = SortedList((-score, posted, pid) for pid, score, posted, _, _ in rows)
+            ranks.entries[pid] = (score, posted, main, support)
+            keys.setdefault((stage, dif), []).append((-score, posted, pid))
+
+    def take_names(self, rows):
+        """Rows of (id, name)."""
+        for pid, name in rows:
+            self.names[pid] = name
+
+    def finish_loading(self):
+        for key, keys in getattr(self, "loading", {}).items():
+            ranks = self.lists[key]
+            ranks.order = SortedList(keys)
             ranks.version = next(VERSIONS)
+        self.loading = {}
 
     def row(self, pid, rank, entry):
         return {"name": self.names.get(pid, ""), "rank": rank, "score": entry[0],

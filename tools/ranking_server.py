@@ -468,9 +468,9 @@ class Follower:
 
         self.heard = []
         await self.store.listen(self.on_changes, self.on_lost)
-        scores, names = await self.store.load()
         fresh = ranking_lists.RankingLists()
-        fresh.load(scores, names)
+        await self.store.load(fresh)
+        fresh.finish_loading()
         heard, self.heard = self.heard, None
         for change in heard:
             fresh.apply(change)
@@ -516,7 +516,8 @@ async def serve(store, sock, options):
         if store.shared:
             await follower.start()
         else:
-            lists.load(*await store.load())
+            await store.load(lists)
+            lists.finish_loading()
     except (OSError, asyncio.TimeoutError, *store.errors) as err:
         log.error("cannot load the lists: %s", ranking_store.one_line(err))
         await store.close()

@@ -32,6 +32,7 @@ NOTIFY_BYTES = 7000
 # a fresh database do not race each other's CREATE TABLE.
 SCHEMA_LOCK = 0x48565241  # any constant the other users of the database do not take
 WRITE_TRIES = 5
+LOAD_ROWS = 20000
 
 log = logging.getLogger("ranking_server")
 
@@ -249,15 +250,20 @@ class SqliteStore:
             self.db.executemany(UPSERT_SCORE, scores)
             self.db.executemany(ADD_REQUEST, requests)
 
-    async def load(self):
+    async def load(self, lists):
+        """Hands every entry and name to lists (see RankingLists.take_scores), from one
+        snapshot. Runs before the server serves, so lists may be filled from this thread."""
         def work():
             self.db.execute("BEGIN")
             try:
-                return (self.db.execute(ALL_SCORES).fetchall(),
-                        self.db.execute(ALL_NAMES).fetchall())
+                for query, take in ((ALL_SCORES, lists.take_scores),
+                                    (ALL_NAMES, lists.take_names)):
+                    cursor = self.db.execute(query)
+                    while rows := cursor.fetchmany(LOAD_ROWS):
+                        take(rows)
             finally:
                 self.db.execute("COMMIT")
-        return await self.run(work)
+        await self.run(work)
 
     async def ping(self):
         await self.run(lambda: self.db.execute("SELECT 1").fetchall())
@@ -372,17 +378,21 @@ class PostgresStore:
                 UNNEST_REQUESTS, [c.pid for c in requests], [c.name for c in requests],
                 [c.text for c in requests], [c.posted for c in requests])
 
-    async def load(self):
-        """Every entry and name, from one snapshot. Loading a large list outlasts a
-        statement's time limit, so it runs on a connection of its own without one."""
+    async def load(self, lists):
+        """Hands every entry and name to lists, from one snapshot. Loading a large list
+        outlasts a statement's time limit, so it runs on a connection of its own without
+        one."""
         db = await self.asyncpg.connect(self.target, timeout=self.seconds,
                                         server_settings={"application_name":
-                                                         "halvoreen-ranking load"})
+                                                         "halvoreen-ranking load",
+                                                         "jit": "off"})
         try:
             async with db.transaction(isolation="repeatable_read", readonly=True):
-                scores = [tuple(r) for r in await db.fetch(ALL_SCORES)]
-                names = [tuple(r) for r in await db.fetch(ALL_NAMES)]
-            return scores, names
+                for query, take in ((ALL_SCORES, lists.take_scores),
+                                    (ALL_NAMES, lists.take_names)):
+                    cursor = await db.cursor(query)
+                    while rows := await cursor.fetch(LOAD_ROWS):
+                        take(rows)
         finally:
             await db.close()
 

@@ -12,6 +12,7 @@ a postgresql:// address of a server on which the test may create databases.
 
 import json
 import os
+import re
 import signal
 import socket
 import sqlite3
@@ -566,6 +567,28 @@ class SqliteRankingServerTest(SqliteStore, ServerCases, unittest.TestCase):
         self.assertEqual(self.call("getscore.php", encode(id="b", stage=2, dif=4))[1],
                          "2,4,3,900@carol,1,70000,1,0@alice,2,950,1,0@bob,3,900,1,0"
                          "@dave,4,800,1,0")
+
+
+    def test_operators_get_stamped_lines_an_access_log_and_no_password(self):
+        self.restart_server("--access-log")
+        self.score("op", "op", 5)
+        self.assertEqual(self.call("getscore.php", encode(id="op", stage=2, dif=4))[0], 200)
+        lines = self.server_log().splitlines()
+        stamp = r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z ranking_server\[\d+\] "
+        for line in lines:
+            self.assertRegex(line, stamp)
+        self.assertTrue(any(re.search(stamp + r"127\.0\.0\.1 POST /app/halvoreen/getscore\.php "
+                                      r"200 \d+ [\d.]+ms$", line) for line in lines), lines)
+        # A database that is not there: a bounded wait, a clear line, the password kept out.
+        secret = "pw-%s" % uuid.uuid4().hex
+        env = dict(os.environ, HALVOREEN_RANKING_DB="postgresql://someone:%s@127.0.0.1:1/x"
+                   % secret)
+        done = subprocess.run([SERVER, "--port", "0", "--wait-seconds", "0.3"], env=env,
+                              capture_output=True, text=True, timeout=30)
+        self.assertEqual(done.returncode, 1)
+        self.assertNotIn(secret, done.stdout + done.stderr)
+        self.assertIn("cannot open database postgresql://someone:***@127.0.0.1:1/x",
+                      done.stderr)
 
 
 class PostgresStore:
