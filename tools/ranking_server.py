@@ -20,6 +20,8 @@ begun (uploads committed first), closes idle connections, and exits within --sto
 
 import argparse
 import asyncio
+import gc
+import importlib
 import json
 import logging
 import os
@@ -42,7 +44,7 @@ MAX_FIELDS = 16
 TOP_ROWS = 100
 NEAR_SPAN = 5
 INT_LIMIT = 2**31 - 1
-# No run scores more than this. The most the stage layouts give is about 63,000: at most 152
+# No run scores more than this. The most the stage layouts give is about 63,000: at most 149
 # enemies on god, each worth at most 50 points × 8 (a boss at most 400, or 3,200 when it
 # falls as a plain enemy). The cap leaves room for longer layouts and keeps a made-up
 # 2,147,483,647 off the lists.
@@ -160,6 +162,7 @@ class Writer:
         self.service = service
         self.store, self.loop = service.store, service.loop
         self.queue = asyncio.Queue()
+        self.writing = False
         self.task = self.loop.create_task(self.run())
 
     async def submit(self, change):
@@ -179,6 +182,7 @@ class Writer:
             batch = [(change, done) for change, done in batch if not done.done()]
             if not batch:
                 continue
+            self.writing = True
             try:
                 await self.write([change for change, _ in batch])
                 results = [None] * len(batch)
@@ -188,6 +192,7 @@ class Writer:
                 log.warning("database error on a batch of %d: %s", len(batch),
                             ranking_store.one_line(err))
                 results = await self.one_by_one(batch)
+            self.writing = False
             for (_, done), error in zip(batch, results):
                 if done.done():
                     continue
@@ -226,7 +231,8 @@ class Writer:
 
     async def drain(self):
         """Waits until every queued change has its answer, then stops."""
-        while not self.queue.empty():
+        deadline = time.monotonic() + self.service.db_seconds * 2
+        while (not self.queue.empty() or self.writing) and time.monotonic() < deadline:
             await asyncio.sleep(0.01)
         await asyncio.sleep(0)
         self.task.cancel()
@@ -450,6 +456,14 @@ def connection_cap(wanted_connections):
     return max(1, min(wanted_connections, soft - 256))
 
 
+def settle_memory():
+    """The lists just loaded are millions of objects that live as long as the process: the
+    cycle collector leaves them alone from now on, instead of walking them all (a pause of
+    a tenth of a second at a million entries) whenever it looks at its oldest generation."""
+    gc.collect()
+    gc.freeze()
+
+
 class Follower:
     """Keeps this process's lists current with every process's commits (PostgreSQL's
     announcements); after a lost link it listens again and reloads the lists whole, since
@@ -475,6 +489,7 @@ class Follower:
         for change in heard:
             fresh.apply(change)
         self.lists.lists, self.lists.names = fresh.lists, fresh.names
+        settle_memory()
 
     def on_changes(self, changes):
         if self.heard is not None:
@@ -518,6 +533,7 @@ async def serve(store, sock, options):
         else:
             await store.load(lists)
             lists.finish_loading()
+        settle_memory()
     except (OSError, asyncio.TimeoutError, *store.errors) as err:
         log.error("cannot load the lists: %s", ranking_store.one_line(err))
         await store.close()
@@ -608,7 +624,7 @@ def main(argv=None):
     handler.setFormatter(LineFormatter())
     logging.basicConfig(level=logging.INFO, handlers=[handler])
     try:
-        import ranking_lists  # noqa: F401
+        importlib.import_module("ranking_lists")  # needs sortedcontainers
         store = ranking_store.open_store(options.db, options.db_seconds)
     except ImportError as err:
         log.error("missing %s: tools/deps.sh installs the server's Debian packages", err.name)

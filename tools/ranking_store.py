@@ -370,7 +370,8 @@ class PostgresStore:
             await db.execute(UNNEST_PLAYERS, [c.pid for c in players], [c.name for c in players])
         if scores:
             await db.execute(
-                UNNEST_SCORES, [c.pid for c in scores], [c.stage for c in scores], [c.dif for c in scores],
+                UNNEST_SCORES, [c.pid for c in scores], [c.stage for c in scores],
+                [c.dif for c in scores],
                 [c.score for c in scores], [c.main for c in scores],
                 [c.support for c in scores], [c.posted for c in scores])
         if requests:
