@@ -17,9 +17,9 @@ beside plain PostgreSQL (pgbench on the same table and index) and Redis sorted s
   cmake --build build --target ranking_server_bench
   bench/ranking_server_bench.py [--scores N] [--seconds S]
 
-It needs wrk, pgbench (postgresql-contrib) and, for the Redis figures, redis-server and
-redis-benchmark (Debian's redis-server and redis-tools; for measuring only, the game does not
-use them). The PostgreSQL part runs when HV_BENCH_POSTGRES holds a postgresql:// address where
+It needs wrk (Debian's wrk), pgbench (comes with Debian's postgresql) and, for the Redis
+figures, redis-server and redis-benchmark (Debian's redis-server and redis-tools). None of them
+is needed by the game or its tests; install them for measuring only. The PostgreSQL part runs when HV_BENCH_POSTGRES holds a postgresql:// address where
 databases may be created (the build target starts a throwaway cluster with pg_virtualenv).
 Everything runs on 127.0.0.1 and stops by itself.
 """
@@ -531,8 +531,7 @@ def main():
     args = parser.parse_args()
     for tool in ("wrk", "pgbench"):
         if not shutil.which(tool):
-            print("needs %s (Debian's %s)" % (tool, "postgresql-contrib" if tool == "pgbench"
-                                              else tool))
+            print("needs %s (Debian's %s)" % (tool, "postgresql" if tool == "pgbench" else tool))
             return 1
     with tempfile.TemporaryDirectory() as scratch:
         print("SQLite, %d entries on one list:" % args.scores, flush=True)
