@@ -192,6 +192,10 @@ class Writer:
                 log.warning("database error on a batch of %d: %s", len(batch),
                             ranking_store.one_line(err))
                 results = await self.one_by_one(batch)
+            except Exception as err:  # the writer outlives whatever one batch meets
+                log.error("failed a batch of %d: %s: %s", len(batch), type(err).__name__,
+                          ranking_store.one_line(err))
+                results = [Unavailable(str(err))] * len(batch)
             self.writing = False
             for (_, done), error in zip(batch, results):
                 if done.done():

@@ -290,9 +290,13 @@ class PostgresStore:
 
         self.asyncpg = asyncpg
         self.target, self.seconds = target, seconds
-        self.errors = (asyncpg.PostgresError, asyncpg.InterfaceError, OSError,
-                       asyncio.TimeoutError)
+        self.errors = (asyncpg.PostgresError, asyncpg.InterfaceError,
+                       asyncpg.InternalClientError, OSError, asyncio.TimeoutError)
         self.retried = (asyncpg.SerializationError, asyncpg.DeadlockDetectedError)
+        self.lost = (asyncpg.ConnectionDoesNotExistError, asyncpg.InterfaceError,
+                     asyncpg.AdminShutdownError, asyncpg.CannotConnectNowError,
+                     # what rolling back on a link just lost reports instead
+                     asyncpg.InternalClientError, ConnectionError)
         self.writer = None
         self.pinger = None
         self.listener = None
@@ -342,6 +346,9 @@ class PostgresStore:
         """Commits the changes in one transaction with their announcement, trying again on a
         serialization failure or deadlock (nothing was kept then)."""
         for attempt in range(WRITE_TRIES):
+            if self.writer is not None and self.writer.is_closed():
+                # Lost while idle (a restarted database): nothing was sent on it yet.
+                self.writer = None
             if self.writer is None:
                 self.writer = await self.connect()
             try:
@@ -355,8 +362,17 @@ class PostgresStore:
             except self.retried:
                 if attempt + 1 == WRITE_TRIES:
                     raise
+            except self.lost as err:
+                # A link lost before or during the batch (a restarted database): once more on
+                # a new one. Applying a batch twice changes nothing (the better entry stays,
+                # the name is the same), so a commit whose answer was lost does no harm.
+                self.writer.terminate()
+                self.writer = None
+                if attempt > 0:
+                    raise
+                log.warning("database link lost (%s); writing on a new one", one_line(err))
             except BaseException:
-                # A time-out or a lost link leaves the connection in no known state.
+                # A time-out leaves the connection in no known state.
                 self.writer.terminate()
                 self.writer = None
                 raise

@@ -315,6 +315,20 @@ class PostgresRankingServerLoadTest(base.PostgresStore, PostgresStalled, LoadCas
             self.assertEqual(self.call_at(port, "getscore.php", encode(id="a", stage=0, dif=0)),
                              (200, "0,0,0,0"))
 
+    def test_lost_database_links_cost_no_upload_and_are_followed_again(self):
+        other = self.start_servers(1)[0]
+        self.score("before", "before", 10)
+        # Every link of both processes cut, as a restarted database would.
+        self.admin.execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                           "WHERE datname = %s AND pid <> pg_backend_pid()", (self.dbname,))
+        reply = self.call("setscore.php", encode(id="after", name="after", stage=2, dif=4,
+                                                 score=20, pid=1, sid=0))
+        self.assertEqual(reply, (200, "ok"), self.server_log())
+        expected = "2,4,0,0@after,1,20,1,0@before,2,10,1,0"
+        self.assertTrue(wait_until(lambda: self.call_at(other, "getscore.php", encode(
+            id="x", stage=2, dif=4))[1] == expected), self.server_log())
+        self.assertIn("following other processes' changes again", self.server_log())
+
     def test_several_processes_lose_nothing_and_rank_exactly(self):
         ports = self.start_servers(3) + [self.port]
         best, order, lock = {}, [0], threading.Lock()
