@@ -5,9 +5,11 @@
 #include <chrono>
 
 #include "engine/actions/Actions.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -16,9 +18,9 @@ namespace {
 
 eng::Scene* freshScene() {
   eng::Director* director = eng::Director::getInstance();
-  director->reset();
-  director->setHeadless(true);
-  director->setHeadlessFrameSize(eng::Size(640, 1136));
+  eng::FrameLoop::getInstance()->reset();
+  eng::FrameLoop::getInstance()->setHeadless(true);
+  eng::FrameLoop::getInstance()->setOffscreenFrameSize(eng::Size(640, 1136));
   director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedWidth);
   eng::Scene* scene = eng::Scene::create();
   director->runWithScene(scene);
@@ -40,8 +42,8 @@ void drawSprites(benchmark::State& state) {
   }
   eng::AutoreleasePool::getInstance()->drain();
   eng::Renderer* renderer = nullptr;
-  eng::Director::getInstance()->saveScreenshot("/dev/null");  // creates the surface
-  renderer = eng::Director::getInstance()->getRenderer();
+  eng::FrameLoop::getInstance()->saveScreenshot("/dev/null");  // creates the surface
+  renderer = (&eng::FrameLoop::getInstance()->ensureView()->getRenderer());
   double nanoseconds = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
@@ -52,7 +54,7 @@ void drawSprites(benchmark::State& state) {
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["ns_per_sprite"] = nanoseconds / (static_cast<double>(state.iterations()) * n);
-  eng::Director::getInstance()->reset();
+  eng::FrameLoop::getInstance()->reset();
 }
 
 // Every node runs an endless move-and-fade loop; one frame steps actions, updates and pool.
@@ -70,12 +72,12 @@ void stepActions(benchmark::State& state) {
   double nanoseconds = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    eng::Director::getInstance()->stepFrame();
+    eng::FrameLoop::getInstance()->step();
     nanoseconds +=
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["ns_per_node"] = nanoseconds / (static_cast<double>(state.iterations()) * n);
-  eng::Director::getInstance()->reset();
+  eng::FrameLoop::getInstance()->reset();
 }
 
 BENCHMARK(drawSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -21,15 +21,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -61,6 +63,7 @@ class BenchEnemy : public StageObject {
   static BenchEnemy* create(eng::Vec2 at, const char* picture) {
     return eng::createAutoreleased<BenchEnemy>(at, picture);
   }
+  using StageObject::init;
   bool init(eng::Vec2 at, const char* picture) {
     if (!eng::Node::init()) return false;
     eng::Sprite* body = eng::Sprite::create(picture);
@@ -96,19 +99,20 @@ class BusyStage {
     files->setSearchPaths(GameApplication::resourceFolders());
     eng::TextureCache::getInstance()->removeAllTextures();
     eng::Director* director = eng::Director::getInstance();
-    director->reset();
+    eng::FrameLoop::getInstance()->reset();
     const eng::Size frame(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
-    director->setHeadless(!window);
-    if (!window) director->setHeadlessFrameSize(frame);
-    director->createWindow("bench", frame);
-    if (window && director->isHeadless()) {
+    eng::FrameLoop::getInstance()->setHeadless(!window);
+    if (!window) eng::FrameLoop::getInstance()->setOffscreenFrameSize(frame);
+    eng::FrameLoop::getInstance()->setPreferredFrameSize(frame);
+    eng::FrameLoop::getInstance()->openView("bench");
+    if (window && eng::FrameLoop::getInstance()->isHeadless()) {
       noWindow = true;
       return;
     }
     const GameApplication::DesignResolution design =
         GameApplication::chooseDesignResolution(director->getFrameSize());
     director->setDesignResolution(design.size.width, design.size.height, design.policy);
-    if (resizedTo.width > 0) director->setHeadlessFrameSize(resizedTo);
+    if (resizedTo.width > 0) eng::FrameLoop::getInstance()->setOffscreenFrameSize(resizedTo);
     ViewPoint::getInstance()->reload();
     GameData::getInstance()->init();  // the play window of this frame's design size
 
@@ -139,7 +143,7 @@ class BusyStage {
   ~BusyStage() {
     holder = nullptr;
     stage = nullptr;
-    eng::Director::getInstance()->reset();
+    eng::FrameLoop::getInstance()->reset();
     eng::SettingsStore::closeInstance();
     std::error_code ignored;
     if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
@@ -178,14 +182,14 @@ class BusyStage {
       b->setBulletType(Bullet::MINE_SHOT);
       stage->addMineBullet(b);
     }
-    eng::Director::getInstance()->stepFrame();  // drains the autorelease pool
+    eng::FrameLoop::getInstance()->step();  // drains the autorelease pool
   }
 
   void step() { stage->update(FRAME); }
 
   // Draws the whole scene as the Director draws a frame, and shows it in a window.
   void draw() {
-    eng::Renderer* renderer = eng::Director::getInstance()->getRenderer();
+    eng::Renderer* renderer = (&eng::FrameLoop::getInstance()->ensureView()->getRenderer());
     renderer->beginFrame(eng::Color4B::BLACK);
     holder->visit(renderer, eng::AffineTransform::IDENTITY, 255, eng::Color3B::WHITE);
     renderer->endFrame();
@@ -196,7 +200,7 @@ class BusyStage {
   }
 
   eng::RenderBackend* getBackend() const {
-    return eng::Director::getInstance()->getRenderer()->getBackend();
+    return (&eng::FrameLoop::getInstance()->ensureView()->getRenderer())->getBackend();
   }
   // The software rasterizer that draws the frame, offscreen.
   eng::SoftwareRenderBackend* getRasterizer() const {

@@ -1,49 +1,27 @@
 #include "foundation/FirstScene.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
-#include "menus/MenuScene.h"
-#include "menus/SplashScene.h"
-#include "stage/StageScene.h"
-#include "story/AdvScene.h"
+#include "foundation/SceneRegistry.h"
 
 namespace {
 
-struct Entry {
-  const char* name;
-  FirstScene::Factory factory;
-};
-
-const Entry kScenes[] = {
-    {"splash", &SplashScene::createScene},
-    {"menu", &MenuScene::createScene},
-    {"stage", &StageScene::createScene},
-    {"adv", &AdvScene::createScene},
-};
-
 std::string& selectedName() {
-  static std::string name = "splash";
+  static std::string name = SceneRegistry::SPLASH;
   return name;
 }
 
-const Entry* find(const std::string& name) {
-  const std::string& key = name.empty() ? "splash" : name;
-  for (const Entry& entry : kScenes) {
-    if (key == entry.name) return &entry;
-  }
-  return nullptr;
+std::string canonical(const std::string& name) {
+  return name.empty() ? SceneRegistry::SPLASH : name;
 }
 
 }  // namespace
 
 bool FirstScene::isKnown(const std::string& name) {
-  return find(name) != nullptr;
+  return SceneRegistry::getInstance()->has(canonical(name));
 }
 
 std::vector<std::string> FirstScene::names() {
-  std::vector<std::string> all;
-  for (const Entry& entry : kScenes) all.emplace_back(entry.name);
-  return all;
+  return SceneRegistry::getInstance()->names();
 }
 
 bool FirstScene::select(const std::string& name) {
@@ -51,7 +29,7 @@ bool FirstScene::select(const std::string& name) {
     eng::logf("FirstScene", "unknown first scene \"%s\"", name.c_str());
     return false;
   }
-  selectedName() = name.empty() ? "splash" : name;
+  selectedName() = canonical(name);
   return true;
 }
 
@@ -64,10 +42,9 @@ eng::Scene* FirstScene::create() {
 }
 
 eng::Scene* FirstScene::create(const std::string& name) {
-  const Entry* entry = find(name);
-  if (entry == nullptr) {
+  if (!isKnown(name)) {
     eng::logf("FirstScene", "unknown first scene \"%s\"; running the splash scene", name.c_str());
-    entry = find("splash");
+    return SceneRegistry::getInstance()->create(SceneRegistry::SPLASH);
   }
-  return entry->factory();
+  return SceneRegistry::getInstance()->create(canonical(name));
 }

@@ -8,12 +8,10 @@ class Scene;
 }
 
 // Which scene the launch runs first: the splash scene, or, for development and scenario runs,
-// another one picked by name (the launcher's --first-scene). Screens add their factory to the
-// table in FirstScene.cpp; "" and "splash" always name the splash scene.
+// another one picked by name (the launcher's --first-scene). The names are those of the scene
+// registry, which the native start fills before it asks; "" names the splash scene.
 class FirstScene {
  public:
-  using Factory = eng::Scene* (*)();
-
   static bool isKnown(const std::string& name);
   static std::vector<std::string> names();
   // Picks the scene the next create() builds; false and a log line for an unknown name.

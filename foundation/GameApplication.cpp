@@ -1,5 +1,6 @@
 #include "foundation/GameApplication.h"
 
+#include "engine/app/FrameLoop.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "foundation/AppPlatform.h"
@@ -26,7 +27,7 @@ void GameApplication::initContextAttributes() {
   attributes.alphaBits = 8;
   attributes.depthBits = 24;
   attributes.stencilBits = 8;
-  eng::Director::getInstance()->setContextAttributes(attributes);
+  eng::FrameLoop::getInstance()->setContextAttributes(attributes);
 }
 
 const std::vector<std::string>& GameApplication::resourceFolders() {
@@ -51,7 +52,7 @@ GameApplication::DesignResolution GameApplication::chooseDesignResolution(eng::S
 bool GameApplication::onLaunch() {
   eng::Director* director = eng::Director::getInstance();
   // The window takes the size the launcher asked for (--window); a headless run keeps its own.
-  if (!director->hasWindow()) director->createWindow(WINDOW_TITLE);
+  if (!director->getView()) eng::FrameLoop::getInstance()->openView(WINDOW_TITLE);
   director->setDisplayStats(false);
   director->setFrameInterval(1.0f / 60);
 

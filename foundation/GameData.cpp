@@ -269,8 +269,14 @@ int GameData::readBounded(const std::string& key, int fallback, int low, int hig
   return nearest;
 }
 
-// Each damaged value is reported once rather than on every read.
+// Each damaged value is reported once rather than on every read. What was reported belongs to
+// the store file it was read from: a store opened at another file reports its own damage.
 void GameData::reportDamage(const std::string& key, int stored, int used) {
+  const std::string& storePath = store()->getPath();
+  if (storePath != reportedStore) {
+    reportedDamage.clear();
+    reportedStore = storePath;
+  }
   auto reported = reportedDamage.find(key);
   if (reported != reportedDamage.end() && reported->second == stored) return;
   eng::logf(kTag, "stored %s = %d is out of range; using %d", key.c_str(), stored, used);

@@ -133,4 +133,6 @@ class GameData : public Util {
   std::vector<Util::STAGE> selectStage;
   // Damaged stored numbers already reported, by key, with the raw value that was reported.
   std::map<std::string, int> reportedDamage;
+  // The file of the store those reports came from.
+  std::string reportedStore;
 };

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
@@ -53,8 +54,8 @@ std::filesystem::path setUp() {
   audio = recorder.get();
   eng::Audio::setInstance(std::move(recorder));
   eng::Director* director = eng::Director::getInstance();
-  director->setHeadless(true);
-  director->createWindow("Halvoreen", eng::Size(640, 1136));
+  eng::FrameLoop::getInstance()->setHeadless(true);
+  eng::FrameLoop::getInstance()->openView("Halvoreen");
   director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
   director->runWithScene(eng::Scene::create());
   // The font lookup remembers its answer; ask once before the first input so that the answer is
@@ -64,7 +65,7 @@ std::filesystem::path setUp() {
     eng::Label* label = eng::Label::createWithSystemFont("あa", font, 30);
     if (label != nullptr) label->setString("い");
   }
-  director->stepFrame();
+  eng::FrameLoop::getInstance()->step();
   return directory;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "foundation/BgmPlayer.h"
-#include "menus/MenuLayer.h"
+#include "foundation/MenuLayer.h"
 #include "menus/SceneTouches.h"
 #include "menus/SelectLayer.h"
 #include "menus/SettingLayer.h"

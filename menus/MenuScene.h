@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/RefVector.h"
 #include "foundation/BaseScene.h"
+#include "foundation/MenuPageHost.h"
 
 namespace eng {
 class Event;
@@ -16,16 +17,13 @@ class TouchListener;
 class MenuLayer;
 class SnowLayer;
 
-// The index of a menu page in the scene's page list.
-enum LAYER : int { LAYER_TITLE = 0, LAYER_RANKING = 1, LAYER_SETTING = 2, LAYER_SELECT = 3 };
-
 // The scene of all menus: builds its four pages at once and keeps them for its whole life,
 // one in front at z-order 2, the others behind at 1. It owns the only touch listener of the
 // menus and throws a snow burst at every touch-down. A touch belongs to the page that was in
 // front when it began and takes input then: that page gets all its phases, and when the page
 // leaves the front or a dialog opens over it, the touch ends there as a cancel; its later phases
 // go nowhere. The pages and the snow layer are its children; the page list retains them too.
-class MenuScene : public BaseScene {
+class MenuScene : public BaseScene, public MenuPageHost {
  public:
   static constexpr int FRONT_Z = 2;
   static constexpr int BEHIND_Z = 1;
@@ -39,7 +37,7 @@ class MenuScene : public BaseScene {
   bool init() override;
 
   // Brings a page to the front with a fade; touches and the back key are ignored meanwhile.
-  void setLayerAnimation(LAYER layer);
+  void setLayerAnimation(LAYER layer) override;
   // The same at once, without a fade.
   void setLayer(LAYER layer);
   void back() override;
@@ -51,7 +49,7 @@ class MenuScene : public BaseScene {
 
   LAYER getCurrentLayer() const { return currentLayer; }
   MenuLayer* getPage(LAYER layer) const;
-  bool isInFront(const MenuLayer* page) const;
+  bool isInFront(const MenuLayer* page) const override;
   SnowLayer* getSnowLayer() const { return snowLayer; }
 
  private:

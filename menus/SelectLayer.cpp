@@ -12,6 +12,7 @@
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/FlipButton.h"
 #include "foundation/widgets/SwipeContent.h"
@@ -24,8 +25,6 @@
 #include "menus/SelectDifficultLayer.h"
 #include "menus/SelectMainCharacterLayer.h"
 #include "menus/SelectSupportCharacterLayer.h"
-#include "stage/StageScene.h"
-#include "story/AdvScene.h"
 
 namespace {
 
@@ -331,7 +330,8 @@ void SelectLayer::start() {
   GameData* data = GameData::getInstance();
   // Only a start of stage 0 asks, so only it can use up the opening story's once-only flag.
   const bool story = data->getStage() == STAGE_0 && data->getAdvShow(kOpeningStory);
-  eng::Scene* next = story ? AdvScene::createScene() : StageScene::createScene();
+  eng::Scene* next =
+      SceneRegistry::getInstance()->create(story ? SceneRegistry::ADV : SceneRegistry::STAGE);
   if (next == nullptr) {
     eng::logf(kTag, "%s scene could not be built", story ? "story" : "stage");
     return;

@@ -4,8 +4,8 @@
 
 #include "engine/core/RefVector.h"
 #include "engine/core/WeakRef.h"
+#include "foundation/MenuLayer.h"
 #include "foundation/Util.h"
-#include "menus/MenuLayer.h"
 
 namespace eng {
 class Sprite;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/RefVector.h"
-#include "menus/MenuLayer.h"
+#include "foundation/MenuLayer.h"
 
 class MenuScene;
 class TapSprite;

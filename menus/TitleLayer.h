@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/RefVector.h"
-#include "menus/MenuLayer.h"
+#include "foundation/MenuLayer.h"
 
 class FlipButton;
 class MenuScene;

@@ -8,11 +8,11 @@
 #include "foundation/AppPlatform.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
+#include "foundation/MenuPageHost.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/SwipeWindow.h"
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
-#include "menus/MenuScene.h"
 #include "ranking/DifficultLayer.h"
 #include "ranking/InputTextLayer.h"
 #include "ranking/LogLayer.h"
@@ -41,11 +41,11 @@ int numberOf(const WidthVariableNumber* number) {
 
 }  // namespace
 
-RankingLayer* RankingLayer::create(MenuScene* scene) {
+RankingLayer* RankingLayer::create(MenuPageHost* scene) {
   return eng::createAutoreleased<RankingLayer>(scene);
 }
 
-bool RankingLayer::init(MenuScene* scene) {
+bool RankingLayer::init(MenuPageHost* scene) {
   if (!MenuLayer::init()) return false;
   menuScene = scene;
   listMode = TOP_LIST;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/RefVector.h"
+#include "foundation/MenuLayer.h"
 #include "foundation/Util.h"
-#include "menus/MenuLayer.h"
 #include "ranking/NetworkData.h"
 
 class DifficultLayer;
-class MenuScene;
+class MenuPageHost;
 class SwipeWindow;
 class TableScroll;
 class TapSprite;
@@ -24,9 +24,9 @@ class RankingLayer : public MenuLayer, public Util {
   static constexpr int DIALOG_Z = 3;
   static constexpr int LIST_Z = 1;
 
-  static RankingLayer* create(MenuScene* scene);
+  static RankingLayer* create(MenuPageHost* scene);
   using MenuLayer::init;
-  bool init(MenuScene* scene);
+  bool init(MenuPageHost* scene);
 
   void createUI();
   void updateUI(Util::DIFFICULT difficulty);
@@ -67,7 +67,7 @@ class RankingLayer : public MenuLayer, public Util {
   int listMode = TOP_LIST;
   int stage = 0;
   int difficulty = 0;
-  MenuScene* menuScene = nullptr;
+  MenuPageHost* menuScene = nullptr;
   eng::RefVector<TapSprite> buttons;
   SwipeWindow* carousel = nullptr;
   TapSprite* difficultyButton = nullptr;

@@ -5,7 +5,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
@@ -13,10 +12,10 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/UtilHV.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/WidthVariableNumber.h"
-#include "menus/MenuScene.h"
 #include "ranking/NetworkData.h"
 #include "stage/DialogLayer.h"
 #include "stage/ResultExpGauge.h"
@@ -255,5 +254,5 @@ void ResultLayer::showLevelUpMark() {
 }
 
 void ResultLayer::leaveToMenu() {
-  eng::Director::getInstance()->replaceScene(MenuScene::createScene());
+  SceneRegistry::getInstance()->replaceScene(SceneRegistry::MENU);
 }

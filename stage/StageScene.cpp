@@ -1,7 +1,6 @@
 #include "stage/StageScene.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -11,10 +10,10 @@
 #include "foundation/AppPlatform.h"
 #include "foundation/BgmPlayer.h"
 #include "foundation/GameData.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
-#include "menus/MenuScene.h"
 #include "stage/PauseLayer.h"
 #include "stage/actors/Player00.h"
 #include "stage/actors/Player01.h"
@@ -319,7 +318,7 @@ void StageScene::createPauseWindow() {
 
   pauseLayer = PauseLayer::create(
       [this](eng::Ref*) { resumeFromPause(); },
-      [](eng::Ref*) { eng::Director::getInstance()->replaceScene(MenuScene::createScene()); });
+      [](eng::Ref*) { SceneRegistry::getInstance()->replaceScene(SceneRegistry::MENU); });
   addChild(pauseLayer, 10);
   pauseLayer->hide();
 }

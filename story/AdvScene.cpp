@@ -1,9 +1,8 @@
 #include "story/AdvScene.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "stage/StageScene.h"
+#include "foundation/SceneRegistry.h"
 #include "story/AdvLayer.h"
 
 eng::Scene* AdvScene::createScene() {
@@ -31,7 +30,7 @@ void AdvScene::update(float dt) {
   // The stage comes in at the end of this frame; this step does not run again.
   unscheduleUpdate();
   advLayer->setData();
-  eng::Director::getInstance()->replaceScene(StageScene::createScene());
+  SceneRegistry::getInstance()->replaceScene(SceneRegistry::STAGE);
 }
 
 void AdvScene::back() {

@@ -8,6 +8,7 @@ jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
+tools/check_walls.sh build
 # A throwaway PostgreSQL cluster for the ranking server's tests on that store; it is dropped
 # when the tests end.
 pg_virtualenv env HV_TEST_POSTGRES=postgresql:///postgres \
@@ -19,6 +20,12 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The other compiler, benchmarks included, warning-free as well; the walls hold there too.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_WERROR=ON \
+  -DHV_RESOURCES=OFF -DHV_RESOURCE_DIR="$PWD/build/resources/out" >/dev/null
+cmake --build build-clang -j"$jobs"
+tools/check_walls.sh build-clang
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DHV_FUZZ=ON -DHV_WERROR=ON -DHV_RESOURCES=OFF -DHV_BENCH=OFF \

@@ -17,7 +17,7 @@ class Application {
   // The most recently constructed application, or nullptr.
   static Application* getInstance();
 
-  // Runs before the window is created; hand ContextAttributes to the Director here.
+  // Runs before the window is created; hand ContextAttributes to the FrameLoop here.
   virtual void initContextAttributes() {}
   // Runs once when the engine has started; false ends run() at once.
   virtual bool onLaunch() = 0;
@@ -25,8 +25,9 @@ class Application {
   virtual void onEnterForeground() {}
 
   // Starts the engine (headless or with a window when config.headless is false and the launch
-  // creates one), calls the handlers and steps frames until quit or the frame limit. Returns the
-  // process exit code: 0 normally, 1 when the launch failed or a screenshot could not be saved.
+  // opens one), calls the handlers and runs the FrameLoop until quit or the frame limit, then
+  // closes the sound device and resets the loop. Returns the process exit code: 0 normally, 1
+  // when the launch failed or a screenshot could not be saved.
   int run(const RunConfig& config);
 
  private:

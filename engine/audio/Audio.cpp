@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/core/Log.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlAudio.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -23,6 +23,11 @@ Audio* Audio::getInstance() {
 
 void Audio::setInstance(std::unique_ptr<Audio> backend) {
   installed() = std::move(backend);
+}
+
+void Audio::closeDevice() {
+  auto& backend = installed();
+  if (dynamic_cast<SdlAudio*>(backend.get())) backend = std::make_unique<NullAudio>();
 }
 
 void Audio::installForLaunch(bool headless) {

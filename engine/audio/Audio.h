@@ -14,6 +14,9 @@ class Audio {
   static void setInstance(std::unique_ptr<Audio> backend);
   // The device backend, or the null one when headless (or, with a log line, when no device opens).
   static void installForLaunch(bool headless);
+  // Puts the null backend in place of the sound device, if that is what is installed, so the
+  // device closes (before SDL shuts down at the end of a run).
+  static void closeDevice();
 
   virtual ~Audio() = default;
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/files/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 
 namespace eng {
 
@@ -47,8 +47,6 @@ SdlAudio::~SdlAudio() {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  // SDL's own bookkeeping is freed only by SDL_Quit; do it when nobody else uses SDL.
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 Mix_Music* SdlAudio::loadMusic(const std::string& file) {

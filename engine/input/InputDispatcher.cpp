@@ -6,16 +6,15 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/input/Event.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyListener.h"
 #include "engine/input/MultiTouchListener.h"
-#include "engine/input/SdlInputSource.h"
 #include "engine/input/TextInputTarget.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListener.h"
+#include "engine/input/internal/SdlInputSource.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -37,14 +36,7 @@ class DepthGuard {
 
 InputDispatcher* InputDispatcher::getInstance() {
   // Never destroyed: node cleanups may still reach it during static destruction.
-  static InputDispatcher* dispatcher = [] {
-    auto* made = new InputDispatcher();
-    Director* director = Director::getInstance();
-    director->addEventHandler([made](const SDL_Event& event) { made->handleSdlEvent(event); });
-    director->addResetHook([made] { made->reset(); });
-    FrameHooks::add(FramePoint::Input, [made] { made->processFrame(); });
-    return made;
-  }();
+  static InputDispatcher* dispatcher = new InputDispatcher();
   return dispatcher;
 }
 
@@ -337,12 +329,7 @@ void InputDispatcher::handleSdlEvent(const SDL_Event& event) {
   desktop->handleEvent(event, *this);
 }
 
-uint64_t InputDispatcher::getFrame() const {
-  return Director::getInstance()->getFrameCount();
-}
-
-void InputDispatcher::processFrame() {
-  const uint64_t frame = getFrame();
+void InputDispatcher::processFrame(uint64_t frame) {
   for (auto& source : sources) source->pollFrame(*this, frame);
   flushQueue();
 }

@@ -16,9 +16,9 @@ union SDL_Event;
 
 // Delivers touches and keys to the listeners of the running scene in scene-graph order: the
 // front-most node first (reverse drawing order), single-touch listeners before all-at-once ones.
-// One per process (getInstance): on creation it plugs itself into the frame loop, processFrame()
-// at the frame's input point, every polled SDL event to handleSdlEvent(), and reset() when the
-// Director resets. It retains every registered listener and drops it when
+// One per process (getInstance): the frame loop hands it every polled desktop event
+// (handleSdlEvent) and runs processFrame() at the frame's input point; reset() is part of the
+// loop's fresh start. It retains every registered listener and drops it when
 // its node is cleaned up or dies; it owns the open touches, the input sources and the desktop
 // (SDL) source.
 namespace eng {
@@ -60,14 +60,13 @@ class InputDispatcher {
   // Forgets open touches, queued input, sources and the text focus (a fresh start for tests).
   void reset();
 
-  // Per-frame input point, run by the Director: polls the sources, then delivers the queue.
-  void processFrame();
-  // The frame sources are polled for: the Director's frame count at the input point.
-  uint64_t getFrame() const;
+  // Per-frame input point, run by the frame loop for the frame about to be stepped (1 for the
+  // first): polls the sources for that frame, then delivers the queue.
+  void processFrame(uint64_t frame);
   void addSource(std::unique_ptr<InputSource> source);
   // Raw input (window pixels); delivered at the next processFrame().
   void queue(const InputEvent& event);
-  // Desktop events from the application's SDL event loop.
+  // Desktop events read by the frame loop's event pump.
   void handleSdlEvent(const SDL_Event& event);
 
   // Immediate delivery in design coordinates (processFrame() ends up here).

@@ -1,4 +1,4 @@
-#include "engine/input/SdlInputSource.h"
+#include "engine/input/internal/SdlInputSource.h"
 
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputEvent.h"

@@ -2,9 +2,8 @@
 
 #include <chrono>
 
-#include "engine/core/FrameHooks.h"
-#include "engine/net/CurlTransport.h"
 #include "engine/core/Log.h"
+#include "engine/net/internal/CurlTransport.h"
 
 namespace eng {
 
@@ -17,20 +16,18 @@ std::unique_ptr<HttpClient>& sharedClient() {
   return client;
 }
 
-// The shared client's reply delivery in the frame loop, while the client exists.
-int replyHook = 0;
-
 }  // namespace
 
 HttpClient* HttpClient::getInstance() {
   auto& client = sharedClient();
   if (!client) {
     client = std::make_unique<HttpClient>(std::make_unique<CurlTransport>());
-    replyHook = FrameHooks::add(FramePoint::Replies, [] {
-      if (auto& shared = sharedClient()) shared->pollCompletions();
-    });
   }
   return client.get();
+}
+
+void HttpClient::pollSharedCompletions() {
+  if (auto& shared = sharedClient()) shared->pollCompletions();
 }
 
 void HttpClient::setAwaitReplies(bool await) {
@@ -38,8 +35,6 @@ void HttpClient::setAwaitReplies(bool await) {
 }
 
 void HttpClient::destroyInstance() {
-  FrameHooks::remove(replyHook);
-  replyHook = 0;
   sharedClient().reset();
 }
 

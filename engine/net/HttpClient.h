@@ -21,9 +21,10 @@ class HttpClient {
  public:
   using Callback = std::function<void(HttpClient* client, const HttpResponse& response)>;
 
-  // The shared client over libcurl, created on first use; from then on the frame loop delivers
-  // its completions at the frame's reply point.
+  // The shared client over libcurl, created on first use.
   static HttpClient* getInstance();
+  // The frame's reply point: delivers the shared client's completions, if it exists.
+  static void pollSharedCompletions();
   // Ends the shared client (its open requests are dropped); the next getInstance() makes a new one.
   static void destroyInstance();
   // Headless runs turn this on: every poll first waits (within the request timeouts) until each

@@ -9,7 +9,6 @@
 #include <ctime>
 #include <thread>
 
-#include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -31,9 +30,6 @@ std::unique_ptr<SettingsStore>& sharedStore() {
   return store;
 }
 
-// The shared store's commit in the frame loop, while the store is open.
-int commitHook = 0;
-
 void bindKey(sqlite3_stmt* statement, const std::string& key) {
   sqlite3_reset(statement);
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -52,7 +48,6 @@ SettingsStore* SettingsStore::getInstance() {
   if (!store) {
     std::string dir = FileUtils::getInstance()->getDataDir();
     store = std::make_unique<SettingsStore>(dir + "/" + kFileName);
-    commitHook = FrameHooks::add(FramePoint::Commit, [] { commitFrameIfOpen(); });
   }
   return store.get();
 }
@@ -62,8 +57,6 @@ void SettingsStore::commitFrameIfOpen() {
 }
 
 void SettingsStore::closeInstance() {
-  FrameHooks::remove(commitHook);
-  commitHook = 0;
   sharedStore().reset();
 }
 

@@ -20,7 +20,8 @@ namespace eng {
 class SettingsStore {
  public:
   static SettingsStore* getInstance();
-  // Commits the frame's writes of the shared store, if it exists. Called once per frame.
+  // Commits the frame's writes of the shared store, if it exists. The frame loop calls it once a
+  // frame, after drawing.
   static void commitFrameIfOpen();
   // Commits and closes the shared store; the next getInstance() opens it again (data folder change,
   // tests).

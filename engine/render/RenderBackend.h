@@ -1,7 +1,9 @@
 // The drawing interface under the Renderer: coloured, textured triangles in framebuffer pixels
-// (origin top-left, y down), batched by texture, with an optional scissor rectangle. Two
-// implementations: SoftwareRenderBackend (offscreen surface, headless, saves PNGs) and
-// WindowRenderBackend (a real window, GPU with software fallback).
+// (origin top-left, y down), batched by texture, with an optional scissor rectangle. Three
+// implementations: SoftwareRenderBackend (the engine's rasterizer on an offscreen frame, headless,
+// saves PNGs), WindowRenderBackend (a window on SDL's GPU renderer) and
+// SoftwareWindowRenderBackend (a window drawn by the rasterizer); createWindowBackend picks one of
+// the last two for a window.
 #pragma once
 
 #include <cstdint>
@@ -46,13 +48,8 @@ class RenderBackend {
   virtual bool saveFrame(const std::string& path) = 0;
   // Colour of one pixel of the last finished frame (tests).
   virtual Color4B readPixel(int x, int y) = 0;
-  // Window title (windows only).
-  virtual void setTitle(const std::string& title) {}
-  // The window took a new size: the framebuffer follows it (windows only).
-  virtual void resize() {}
-  // Full screen at the desktop's size, or back to a window; false when there is no window or the
-  // display refused.
-  virtual bool toggleFullscreen() { return false; }
+  // The target (a window) took a new size: the framebuffer follows it.
+  virtual void targetResized() {}
   // Number of batches (draw calls) in the last frame.
   virtual int getLastBatchCount() const = 0;
 };

@@ -1,6 +1,6 @@
 // Turns node drawing into backend triangles: maps design points (y up) to framebuffer pixels
 // through the view transform of the design resolution, and keeps the stack of clip rectangles.
-// Owned by the Director; nodes receive it in visit and draw.
+// Owned by the view it draws; nodes receive it in visit and draw.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/internal/SdlRenderBackend.h"
 
 #include <SDL.h>
 

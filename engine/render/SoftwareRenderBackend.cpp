@@ -1,4 +1,4 @@
-#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/render/BandWorkers.h"
-#include "engine/render/SpanDrawing.h"
+#include "engine/render/internal/BandWorkers.h"
+#include "engine/render/internal/SpanDrawing.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TriangleWalk.h"
+#include "engine/render/internal/TriangleWalk.h"
 
 namespace eng {
 

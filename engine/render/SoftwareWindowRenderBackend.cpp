@@ -1,9 +1,8 @@
-#include "engine/render/SoftwareWindowRenderBackend.h"
+#include "engine/render/internal/SoftwareWindowRenderBackend.h"
 
 #include <SDL.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/WindowRenderBackend.h"
 
 namespace eng {
 
@@ -15,7 +14,6 @@ std::unique_ptr<SoftwareWindowRenderBackend> SoftwareWindowRenderBackend::create
   std::unique_ptr<SoftwareRenderBackend> frame = SoftwareRenderBackend::create(w, h);
   if (!frame) {
     logAt(LogLevel::Warning, "engine", "no frame for the window");
-    SDL_DestroyWindow(window);
     return nullptr;
   }
   // The frame is copied as it is, not blended over the window.
@@ -26,10 +24,7 @@ std::unique_ptr<SoftwareWindowRenderBackend> SoftwareWindowRenderBackend::create
   return backend;
 }
 
-SoftwareWindowRenderBackend::~SoftwareWindowRenderBackend() {
-  frame.reset();
-  if (window) SDL_DestroyWindow(window);
-}
+SoftwareWindowRenderBackend::~SoftwareWindowRenderBackend() = default;
 
 void SoftwareWindowRenderBackend::drawTriangles(Texture* texture, bool nearest,
                                                 const Vertex* vertices, int vertexCount) {
@@ -43,11 +38,7 @@ void SoftwareWindowRenderBackend::present() {
   SDL_UpdateWindowSurface(window);
 }
 
-void SoftwareWindowRenderBackend::setTitle(const std::string& title) {
-  SDL_SetWindowTitle(window, title.c_str());
-}
-
-void SoftwareWindowRenderBackend::resize() {
+void SoftwareWindowRenderBackend::targetResized() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   const SDL_Surface* current = frame->getSurface();
@@ -61,10 +52,6 @@ void SoftwareWindowRenderBackend::resize() {
   SDL_SetSurfaceBlendMode(resized->getSurface(), SDL_BLENDMODE_NONE);
   resized->setDrawingThreads(frame->getDrawingThreads());
   frame = std::move(resized);
-}
-
-bool SoftwareWindowRenderBackend::toggleFullscreen() {
-  return WindowRenderBackend::toggleFullscreen(window, windowedSize);
 }
 
 }  // namespace eng

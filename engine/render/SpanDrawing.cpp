@@ -1,4 +1,4 @@
-#include "engine/render/SpanDrawing.h"
+#include "engine/render/internal/SpanDrawing.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "engine/render/TriangleWalk.h"
+#include "engine/render/internal/TriangleWalk.h"
 
 #include <SDL.h>
 

@@ -1,55 +1,14 @@
-#include "engine/render/WindowRenderBackend.h"
+#include "engine/render/internal/WindowRenderBackend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
-#include "engine/render/SoftwareWindowRenderBackend.h"
 
 namespace eng {
 
-std::unique_ptr<RenderBackend> WindowRenderBackend::create(const std::string& title, int width,
-                                                           int height,
-                                                           const ContextAttributes& attributes) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    logAt(LogLevel::Warning, "engine", "no display: %s", SDL_GetError());
-    return nullptr;
-  }
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
-  // A portrait frame taller than the desktop is shrunk to fit, keeping its shape. Window
-  // coordinates equal frame pixels (no high-DPI doubling), so touches map one to one.
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
-      (width > usable.w || height > usable.h)) {
-    double fit = std::min(0.95 * usable.w / width, 0.95 * usable.h / height);
-    int fittedW = std::max(1, static_cast<int>(width * fit));
-    int fittedH = std::max(1, static_cast<int>(height * fit));
-    logf("engine", "window of %d x %d shrunk to %d x %d to fit the display", width, height, fittedW,
-         fittedH);
-    width = fittedW;
-    height = fittedH;
-  }
-  // Resizable: a new size scales the frame to fit (see Director::frameResized).
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-  if (!window) {
-    logAt(LogLevel::Warning, "engine", "window not created: %s", SDL_GetError());
-    return nullptr;
-  }
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) {
-    logAt(LogLevel::Warning, "engine", "no GPU renderer (%s); drawing in software", SDL_GetError());
-    return SoftwareWindowRenderBackend::create(window);
-  }
+std::unique_ptr<WindowRenderBackend> WindowRenderBackend::create(SDL_Window* window,
+                                                                 SDL_Renderer* renderer) {
   std::unique_ptr<WindowRenderBackend> backend(new WindowRenderBackend());
   backend->window = window;
   backend->setRenderer(renderer);
@@ -59,7 +18,6 @@ std::unique_ptr<RenderBackend> WindowRenderBackend::create(const std::string& ti
 WindowRenderBackend::~WindowRenderBackend() {
   releaseTextures();
   setRenderer(nullptr);
-  if (window) SDL_DestroyWindow(window);
 }
 
 Size WindowRenderBackend::getPixelSize() const {
@@ -97,33 +55,6 @@ Color4B WindowRenderBackend::readPixel(int x, int y) {
   if (SDL_RenderReadPixels(getRenderer(), &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0)
     return Color4B(0, 0, 0, 0);
   return Color4B((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff, (pixel >> 24) & 0xff);
-}
-
-void WindowRenderBackend::setTitle(const std::string& title) {
-  SDL_SetWindowTitle(window, title.c_str());
-}
-
-bool WindowRenderBackend::toggleFullscreen() {
-  return toggleFullscreen(window, windowedSize);
-}
-
-bool WindowRenderBackend::toggleFullscreen(SDL_Window* window, Size& windowed) {
-  if (!window) return false;
-  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (!full) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    windowed = Size(static_cast<float>(w), static_cast<float>(h));
-  }
-  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-    logAt(LogLevel::Warning, "engine", "full screen not switched: %s", SDL_GetError());
-    return false;
-  }
-  // Not every video driver gives the window its old size back by itself.
-  if (full && windowed.width >= 1 && windowed.height >= 1)
-    SDL_SetWindowSize(window, static_cast<int>(windowed.width), static_cast<int>(windowed.height));
-  logf("engine", full ? "window mode" : "full screen");
-  return true;
 }
 
 }  // namespace eng

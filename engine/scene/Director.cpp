@@ -1,16 +1,12 @@
 #include "engine/scene/Director.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/AutoreleasePool.h"
-#include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareRenderBackend.h"
-#include "engine/render/WindowRenderBackend.h"
+#include "engine/render/View.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Scheduler.h"
 
@@ -27,48 +23,9 @@ Director::Director()
 
 Director::~Director() = default;
 
-bool Director::createWindow(const std::string& title, const Size& size) {
-  windowTitle = title;
-  if (!headless) {
-    std::unique_ptr<RenderBackend> backend = WindowRenderBackend::create(
-        title, static_cast<int>(size.width), static_cast<int>(size.height), contextAttributes);
-    if (backend) {
-      frameSize = backend->getPixelSize();
-      renderer = std::make_unique<Renderer>(std::move(backend));
-      windowed = true;
-      viewCreated = true;
-      updateViewTransform();
-      return true;
-    }
-    logAt(LogLevel::Warning, "engine", "no window; running headless");
-  }
-  viewCreated = true;
-  windowed = false;
-  ensureRenderer();
-  return true;
-}
-
-void Director::setHeadlessFrameSize(const Size& size) {
-  if (size.width < 1 || size.height < 1) {
-    logAt(LogLevel::Warning, "engine", "frame size %.0f x %.0f refused", size.width, size.height);
-    return;
-  }
-  if (windowed) return;
-  frameSize = size;
-  renderer.reset();
-  updateViewTransform();
-  if (viewCreated) ensureRenderer();  // an open view keeps a frame to draw into
-}
-
-Renderer* Director::ensureRenderer() {
-  if (!renderer) {
-    auto backend = SoftwareRenderBackend::create(static_cast<int>(frameSize.width),
-                                                 static_cast<int>(frameSize.height));
-    if (!backend) return nullptr;
-    renderer = std::make_unique<Renderer>(std::move(backend));
-    updateViewTransform();
-  }
-  return renderer.get();
+void Director::setView(View* shown) {
+  view = shown;
+  frameResized();
 }
 
 void Director::setDesignResolution(float width, float height, ResolutionPolicy value) {
@@ -104,15 +61,6 @@ void Director::updateViewTransform() {
   const int w = std::min(frameW, static_cast<int>(std::lround(designSize.width * viewScale)));
   const int h = std::min(frameH, static_cast<int>(std::lround(designSize.height * viewScale)));
   viewport = PixelRect{(frameW - w) / 2, (frameH - h) / 2, w, h};
-  if (!renderer) return;
-  AffineTransform view;
-  view.a = viewScale;
-  view.d = -viewScale;
-  view.tx = static_cast<float>(viewport.x);
-  view.ty = static_cast<float>(viewport.y + viewport.h);
-  renderer->setViewTransform(view);
-  const bool whole = viewport.w == frameW && viewport.h == frameH;
-  renderer->setViewport(whole ? nullptr : &viewport);
 }
 
 Vec2 Director::convertFramePixelToDesign(const Vec2& pixel) const {
@@ -126,17 +74,10 @@ Vec2 Director::convertDesignToFramePixel(const Vec2& point) const {
 }
 
 void Director::frameResized() {
-  if (!windowed || !renderer) return;
-  renderer->getBackend()->resize();
-  const Size size = renderer->getBackend()->getPixelSize();
+  const Size size = view ? view->getFrameSize() : Size(640, 1136);
   if (size.width < 1 || size.height < 1) return;  // minimised: keep the last shape
   frameSize = size;
   updateViewTransform();
-}
-
-bool Director::toggleFullscreen() {
-  if (!windowed || !renderer) return false;
-  return renderer->getBackend()->toggleFullscreen();
 }
 
 void Director::setFrameInterval(float seconds) {
@@ -184,131 +125,29 @@ void Director::applyPendingScene() {
   if (!incoming->isRunning()) incoming->onEnter();
 }
 
-int Director::addResetHook(std::function<void()> hook) {
-  int id = nextHookId++;
-  resetHooks.emplace_back(id, std::move(hook));
-  return id;
-}
-
-void Director::removeResetHook(int id) {
-  std::erase_if(resetHooks, [id](const auto& h) { return h.first == id; });
-}
-
-int Director::addEventHandler(std::function<void(const SDL_Event&)> handler) {
-  int id = nextHookId++;
-  eventHandlers.emplace_back(id, std::move(handler));
-  return id;
-}
-
-void Director::removeEventHandler(int id) {
-  std::erase_if(eventHandlers, [id](const auto& h) { return h.first == id; });
-}
-
-void Director::setLifecycleHandlers(std::function<void()> background,
-                                    std::function<void()> foreground) {
-  onBackground = std::move(background);
-  onForeground = std::move(foreground);
-}
-
-bool Director::pollEvents() {
-  if (!SDL_WasInit(SDL_INIT_EVENTS)) return !quitRequested;
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    switch (event.type) {
-      case SDL_QUIT:
-        quitRequested = true;
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        if (onBackground) onBackground();
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        if (onForeground) onForeground();
-        break;
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && onBackground) onBackground();
-        if (event.window.event == SDL_WINDOWEVENT_RESTORED && onForeground) onForeground();
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) frameResized();
-        break;
-      case SDL_KEYDOWN: {
-        // F11 and Alt+Enter belong to the window, not to the game.
-        const SDL_Keysym& key = event.key.keysym;
-        const bool toggle =
-            key.sym == SDLK_F11 ||
-            ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0);
-        if (toggle) {
-          if (!event.key.repeat) toggleFullscreen();
-          continue;
-        }
-        break;
-      }
-      default:
-        break;
-    }
-    auto handlers = eventHandlers;
-    for (auto& handler : handlers) handler.second(event);
-  }
-  return !quitRequested;
-}
-
 void Director::stepFrame() {
   ++frameCount;
   const float dt = frameInterval;
-  // 1. Input events, then replies and other events of the services.
-  FrameHooks::run(FramePoint::Input);
-  FrameHooks::run(FramePoint::Start);
-  FrameHooks::run(FramePoint::Replies);
-  // 2-4. Actions, node updates, custom schedules.
   actionManager->update(dt);
   scheduler->runUpdates(dt);
   scheduler->runSchedules(dt);
-  // 5. The pending scene replacement.
   applyPendingScene();
-  // 6. Drawing: every frame in a window, only frames to be saved when headless.
-  if ((windowed && !headless) || !pendingScreenshots.empty()) drawFrame();
-  // 7. Frame-end work of the services, then 8. the autorelease pool.
-  FrameHooks::run(FramePoint::Commit);
-  FrameHooks::run(FramePoint::End);
   AutoreleasePool::getInstance()->drain();
 }
 
-void Director::drawFrame() {
-  Renderer* target = ensureRenderer();
-  if (!target) {
-    pendingScreenshots.clear();
-    return;
-  }
-  target->beginFrame(clearColor);
-  if (runningScene) runningScene->visit(target, AffineTransform::IDENTITY, 255, Color3B::WHITE);
-  target->endFrame();
-  std::vector<std::string> shots;
-  shots.swap(pendingScreenshots);
-  for (const std::string& path : shots) {
-    if (!target->getBackend()->saveFrame(path)) screenshotFailures++;
-  }
-  target->getBackend()->present();
-  if (displayStats && windowed) {
-    ++statsFrames;
-    double now = SDL_GetTicks64() / 1000.0;
-    if (now - statsTime >= 1.0) {
-      char title[256];
-      std::snprintf(title, sizeof title, "%s - %.1f fps", windowTitle.c_str(),
-                    statsFrames / (now - statsTime));
-      target->getBackend()->setTitle(title);
-      statsTime = now;
-      statsFrames = 0;
-    }
-  }
-}
-
-void Director::requestScreenshot(const std::string& path) {
-  pendingScreenshots.push_back(path);
-}
-
-bool Director::saveScreenshot(const std::string& path) {
-  int failuresBefore = screenshotFailures;
-  pendingScreenshots.push_back(path);
-  drawFrame();
-  return screenshotFailures == failuresBefore && renderer != nullptr;
+void Director::drawScene(Renderer& target) {
+  AffineTransform toFrame;
+  toFrame.a = viewScale;
+  toFrame.d = -viewScale;
+  toFrame.tx = static_cast<float>(viewport.x);
+  toFrame.ty = static_cast<float>(viewport.y + viewport.h);
+  target.setViewTransform(toFrame);
+  const bool whole = viewport.w == static_cast<int>(frameSize.width) &&
+                     viewport.h == static_cast<int>(frameSize.height);
+  target.setViewport(whole ? nullptr : &viewport);
+  target.beginFrame(clearColor);
+  if (runningScene) runningScene->visit(&target, AffineTransform::IDENTITY, 255, Color3B::WHITE);
+  target.endFrame();
 }
 
 void Director::reset() {
@@ -320,20 +159,16 @@ void Director::reset() {
     outgoing->cleanup();
   }
   outgoing.reset();
-  pendingScreenshots.clear();
   animating = true;
   quitRequested = false;
-  renderer.reset();  // closes a window too
-  windowed = false;
-  viewCreated = false;
-  headless = false;
+  displayStats = false;
+  view = nullptr;
   frameSize = Size(640, 1136);
   policy = ResolutionPolicy::FixedHeight;
   designSize = frameSize;
   frameInterval = 1.0f / 60.0f;
+  clearColor = Color4B(0, 0, 0, 255);
   updateViewTransform();
-  auto hooks = resetHooks;
-  for (auto& hook : hooks) hook.second();
   AutoreleasePool::getInstance()->drain();
 }
 

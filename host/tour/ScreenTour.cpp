@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/files/FileUtils.h"
@@ -19,7 +20,9 @@
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
+#include "foundation/launch/GameScenes.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/MenuScene.h"
 #include "menus/SelectDifficultLayer.h"
@@ -47,12 +50,12 @@ eng::Director* director() {
 
 void step(float seconds) {
   const int frames = static_cast<int>(seconds * 60 + 0.5f);
-  for (int i = 0; i < frames; ++i) director()->stepFrame();
+  for (int i = 0; i < frames; ++i) eng::FrameLoop::getInstance()->step();
 }
 
 void shoot(const std::string& name) {
   const std::filesystem::path path = outDir / (name + ".png");
-  if (!director()->saveScreenshot(path.string())) {
+  if (!eng::FrameLoop::getInstance()->saveScreenshot(path.string())) {
     std::fprintf(stderr, "screen tour: %s could not be saved\n", path.c_str());
     ++failures;
   }
@@ -64,7 +67,7 @@ void run(eng::Scene* scene) {
   } else {
     director()->runWithScene(scene);
   }
-  director()->stepFrame();
+  eng::FrameLoop::getInstance()->step();
 }
 
 template <class T>
@@ -90,7 +93,7 @@ void tap(eng::Node* node) {
   eng::InputDispatcher* input = eng::InputDispatcher::getInstance();
   input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{1, at}});
   input->dispatchTouches(eng::InputDispatcher::Phase::Ended, {{1, at}});
-  director()->stepFrame();
+  eng::FrameLoop::getInstance()->step();
 }
 
 std::string repeat(const std::string& text, int times) {
@@ -114,9 +117,10 @@ eng::HttpResponse answer(const eng::HttpRequest& request) {
 }
 
 bool setUp(eng::Size window, const std::filesystem::path& data) {
-  director()->setHeadless(true);
-  director()->setHeadlessFrameSize(window);
-  if (!director()->hasWindow()) director()->createWindow("Halvoreen", window);
+  GameScenes::registerAll(*SceneRegistry::getInstance());
+  eng::FrameLoop::getInstance()->setHeadless(true);
+  eng::FrameLoop::getInstance()->setOffscreenFrameSize(window);
+  if (!director()->getView()) eng::FrameLoop::getInstance()->openView("Halvoreen");
   director()->setFrameInterval(1.0f / 60);
   const auto design = GameApplication::chooseDesignResolution(director()->getFrameSize());
   director()->setDesignResolution(design.size.width, design.size.height, design.policy);
@@ -285,7 +289,7 @@ int main(int argc, char** argv) {
   story();
   stage();
   director()->replaceScene(eng::Scene::create());
-  director()->stepFrame();
+  eng::FrameLoop::getInstance()->step();
   std::filesystem::remove_all(outDir / "data");
   return failures == 0 ? 0 : 1;
 }

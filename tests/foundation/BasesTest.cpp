@@ -5,7 +5,7 @@
 #include "foundation/BaseScene.h"
 #include "foundation/ModalLayer.h"
 #include "foundation/ViewPoint.h"
-#include "tests/foundation/WidgetScene.h"
+#include "foundation/WidgetScene.h"
 
 namespace {
 

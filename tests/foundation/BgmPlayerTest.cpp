@@ -4,9 +4,9 @@
 
 #include "engine/audio/NullAudio.h"
 #include "foundation/BgmPlayer.h"
+#include "foundation/FreshStore.h"
 #include "support/HeadlessGame.h"
 #include "support/TempSaveData.h"
-#include "tests/foundation/FreshStore.h"
 
 namespace {
 

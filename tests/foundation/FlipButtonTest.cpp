@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/scene/Sprite.h"
+#include "foundation/WidgetScene.h"
 #include "foundation/widgets/FlipButton.h"
 #include "foundation/widgets/SelectFlipButton.h"
-#include "tests/foundation/WidgetScene.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "foundation/FirstScene.h"
+#include "foundation/FreshStore.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
-#include "tests/foundation/FreshStore.h"
+#include "foundation/launch/GameScenes.h"
 
 namespace {
 
@@ -15,15 +18,16 @@ class LaunchHandlers : public FreshStore {
  protected:
   void SetUp() override {
     FreshStore::SetUp();
+    GameScenes::registerAll(*SceneRegistry::getInstance());
     searchPaths = eng::FileUtils::getInstance()->getSearchPaths();
     eng::FileUtils::getInstance()->addSearchPath("earlier");
-    director()->reset();
-    director()->setHeadless(true);
-    director()->setHeadlessFrameSize(eng::Size(1536, 2048));
+    eng::FrameLoop::getInstance()->reset();
+    eng::FrameLoop::getInstance()->setHeadless(true);
+    eng::FrameLoop::getInstance()->setOffscreenFrameSize(eng::Size(1536, 2048));
   }
   void TearDown() override {
-    director()->reset();
-    director()->setHeadlessFrameSize(eng::Size(640, 1136));
+    eng::FrameLoop::getInstance()->reset();
+    eng::FrameLoop::getInstance()->setOffscreenFrameSize(eng::Size(640, 1136));
     director()->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedWidth);
     ViewPoint::getInstance()->reload();
     eng::FileUtils::getInstance()->setSearchPaths(searchPaths);
@@ -37,7 +41,7 @@ class LaunchHandlers : public FreshStore {
 TEST_F(LaunchHandlers, LaunchSetsUpTheWindowPathsAndFirstScene) {
   GameApplication app;
   app.initContextAttributes();
-  const eng::ContextAttributes& attributes = director()->getContextAttributes();
+  const eng::ContextAttributes& attributes = eng::FrameLoop::getInstance()->getContextAttributes();
   EXPECT_EQ(attributes.redBits, 8);
   EXPECT_EQ(attributes.alphaBits, 8);
   EXPECT_EQ(attributes.depthBits, 24);
@@ -45,8 +49,7 @@ TEST_F(LaunchHandlers, LaunchSetsUpTheWindowPathsAndFirstScene) {
 
   director()->setDisplayStats(true);
   ASSERT_TRUE(app.onLaunch());
-  EXPECT_TRUE(director()->hasWindow());
-  EXPECT_EQ(director()->getWindowTitle(), "Halvoreen");
+  EXPECT_EQ(director()->getFrameSize(), eng::Size(1536, 2048));  // the offscreen frame kept
   EXPECT_FALSE(director()->isDisplayStats());
   EXPECT_EQ(director()->getFrameInterval(), 1.0f / 60);
   EXPECT_EQ(director()->getResolutionPolicy(), eng::ResolutionPolicy::FixedHeight);
@@ -75,14 +78,15 @@ TEST_F(LaunchHandlers, LaunchSetsUpTheWindowPathsAndFirstScene) {
 // A real window (dummy video driver) opens at the size the launcher asked for, and the design
 // frame and the touch mapping follow that size.
 TEST_F(LaunchHandlers, WindowOpensAtTheRequestedSize) {
-  director()->reset();
-  director()->setHeadless(false);
-  director()->setPreferredFrameSize(eng::Size(360, 640));
+  eng::FrameLoop::getInstance()->reset();
+  eng::FrameLoop::getInstance()->setHeadless(false);
+  eng::FrameLoop::getInstance()->setPreferredFrameSize(eng::Size(360, 640));
   GameApplication app;
   bool launched = app.onLaunch();
-  director()->setPreferredFrameSize(eng::Size(640, 1136));
+  eng::FrameLoop::getInstance()->setPreferredFrameSize(eng::Size(640, 1136));
   ASSERT_TRUE(launched);
-  if (director()->isHeadless() || !director()->hasWindow()) GTEST_SKIP() << "no video driver";
+  if (eng::FrameLoop::getInstance()->isHeadless()) GTEST_SKIP() << "no video driver";
+  EXPECT_EQ(eng::FrameLoop::getInstance()->getViewTitle(), "Halvoreen");
   EXPECT_EQ(director()->getFrameSize(), eng::Size(360, 640));
   EXPECT_EQ(director()->getResolutionPolicy(), eng::ResolutionPolicy::FixedWidth);
   EXPECT_EQ(director()->getVisibleSize().width, 640);

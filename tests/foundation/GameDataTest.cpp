@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "engine/core/Log.h"
+#include "foundation/FreshStore.h"
 #include "foundation/GameData.h"
-#include "tests/foundation/FreshStore.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -276,7 +276,8 @@ TEST_F(GameDataTest, DamagedProgressReadsAsTheNearestLegalValue) {
     Read read;
     int expected;
   };
-  // Each damaged value appears once in this file: a value is reported once per process.
+  // Each damaged value appears once here: a value is reported once per store file, and every
+  // case wipes the store but keeps its file.
   const Case cases[] = {
       {"nar_lv", 99, LEVEL, 10},
       {"nar_lv", 11, LEVEL, 10},

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/FreshStore.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
-#include "tests/foundation/FreshStore.h"
 
 namespace {
 

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "foundation/FreshStore.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameData.h"
 #include "foundation/ViewPoint.h"
-#include "tests/foundation/FreshStore.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using Policy = eng::ResolutionPolicy;
 // Sets up the director as the launch does for a frame of that size, then retakes the anchors.
 void layOutFor(eng::Size frame) {
   eng::Director* director = eng::Director::getInstance();
-  director->setHeadlessFrameSize(frame);
+  eng::FrameLoop::getInstance()->setOffscreenFrameSize(frame);
   auto design = GameApplication::chooseDesignResolution(frame);
   director->setDesignResolution(design.size.width, design.size.height, design.policy);
   ViewPoint::getInstance()->reload();
@@ -85,7 +86,7 @@ TEST_F(ScreenLayout, AnchorsOfTheCappedCentredFrame) {
 
 TEST_F(ScreenLayout, FractionalVisibleWidthIsTruncated) {
   eng::Director* director = eng::Director::getInstance();
-  director->setHeadlessFrameSize(eng::Size(1599, 2840));
+  eng::FrameLoop::getInstance()->setOffscreenFrameSize(eng::Size(1599, 2840));
   director->setDesignResolution(639.6f, 1136, Policy::FixedHeight);
   ViewPoint::getInstance()->reload();
   EXPECT_FLOAT_EQ(director->getVisibleSize().width, 639.6f);

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/WidgetScene.h"
 #include "foundation/widgets/FollowSprite.h"
 #include "foundation/widgets/ScaleEffect.h"
-#include "tests/foundation/WidgetScene.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class SpriteEffects : public WidgetScene {
     scene->addChild(f);
     return f;
   }
-  void frame() { director()->stepFrame(); }
+  void frame() { eng::FrameLoop::getInstance()->step(); }
 
   eng::Sprite* target = nullptr;
 };

@@ -4,10 +4,10 @@
 
 #include "engine/audio/NullAudio.h"
 #include "foundation/BgmPlayer.h"
+#include "foundation/WidgetScene.h"
 #include "foundation/widgets/SwipeContentNode.h"
 #include "foundation/widgets/SwipeWindow.h"
 #include "support/HeadlessGame.h"
-#include "tests/foundation/WidgetScene.h"
 
 namespace {
 

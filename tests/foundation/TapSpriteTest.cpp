@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/WidgetScene.h"
 #include "foundation/widgets/TapSprite.h"
-#include "tests/foundation/WidgetScene.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Texture.h"
@@ -29,7 +30,7 @@ class WidgetScene : public ::testing::Test {
     eng::FileUtils::getInstance()->setResourceRoot(root.string());
     // Stored settings (the sound switch) start empty too.
     save.emplace();
-    director()->reset();
+    eng::FrameLoop::getInstance()->reset();
     // Pictures are cached by name, and every test makes its own under the same names.
     eng::TextureCache::getInstance()->removeAllTextures();
     scene = eng::Scene::create();
@@ -37,7 +38,7 @@ class WidgetScene : public ::testing::Test {
   }
 
   void TearDown() override {
-    director()->reset();
+    eng::FrameLoop::getInstance()->reset();
     eng::TextureCache::getInstance()->removeAllTextures();
     save.reset();
     eng::FileUtils::getInstance()->setResourceRoot(previousRoot);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/app/FrameLoop.h"
+#include "foundation/WidgetScene.h"
 #include "foundation/widgets/FlipButton.h"
 #include "foundation/widgets/FollowSprite.h"
 #include "foundation/widgets/SelectFlipButton.h"
@@ -10,7 +12,6 @@
 #include "foundation/widgets/TapSprite.h"
 #include "foundation/widgets/WidthVariableNumber.h"
 #include "support/WindowShape.h"
-#include "tests/foundation/WidgetScene.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class WidgetSheet : public WidgetScene {
 // Every widget in one frame, saved beside the build for a look by eye; the digit strip is
 // checked pixel by pixel, where a wrong cell, inset or overlap would show.
 TEST_F(WidgetSheet, EveryWidgetInOneFrame) {
-  director()->setHeadlessFrameSize(eng::Size(640, 1136));
+  eng::FrameLoop::getInstance()->setOffscreenFrameSize(eng::Size(640, 1136));
   director()->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedWidth);
   writePicture("strip.png", 300, 40, {}, 10);
   writePicture("button.png", 160, 60, {220, 60, 60, 255});

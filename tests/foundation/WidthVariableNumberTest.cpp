@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
+#include "foundation/WidgetScene.h"
 #include "foundation/widgets/WidthVariableNumber.h"
-#include "tests/foundation/WidgetScene.h"
 
 namespace {
 

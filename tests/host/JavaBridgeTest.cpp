@@ -17,16 +17,37 @@ std::string readFile(const std::string& path) {
   return content.str();
 }
 
-// One VM per process: a VM cannot be created again after it was destroyed.
+// One VM per process: a VM cannot be created twice in a process, so the first run of the suite
+// starts it, with its data folder, and a repeated run finds the same VM again.
 class JavaBridgeTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
 #if defined(__SANITIZE_ADDRESS__)
     return;  // the VM's own signal handling and allocations confuse the sanitizers
 #endif
-    dataDir = new hvtest::TempDir();
+    static JavaVM* const vm = startVm();
+    eng::Jni::setJavaVM(vm);
+  }
+  static void TearDownTestSuite() {
+    eng::Jni::setJavaVM(nullptr);  // the VM itself lives until the process ends
+  }
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "no Java VM under the address sanitizer";
+#endif
+    ASSERT_NE(eng::Jni::getJavaVM(), nullptr) << "the Java VM did not start";
+  }
+
+  // The VM's data folder, removed when the process ends.
+  static hvtest::TempDir& dataDir() {
+    static hvtest::TempDir dir;
+    return dir;
+  }
+
+ private:
+  static JavaVM* startVm() {
     std::string classPath = std::string("-Djava.class.path=") + HV_HOST_JAR;
-    std::string dataOption = "-Dhalvoreen.dataDir=" + dataDir->path();
+    std::string dataOption = "-Dhalvoreen.dataDir=" + dataDir().path();
     JavaVMOption options[] = {{classPath.data(), nullptr},
                               {dataOption.data(), nullptr},
                               {const_cast<char*>("-Xrs"), nullptr}};
@@ -36,28 +57,14 @@ class JavaBridgeTest : public ::testing::Test {
     args.options = options;
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) == JNI_OK) {
-      eng::Jni::setJavaVM(vm);
-    }
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+    return vm;
   }
-  static void TearDownTestSuite() {
-    eng::Jni::setJavaVM(nullptr);  // the VM itself lives until the process ends
-    delete dataDir;
-    dataDir = nullptr;
-  }
-  void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "no Java VM under the address sanitizer";
-#endif
-    ASSERT_NE(eng::Jni::getJavaVM(), nullptr) << "the Java VM did not start";
-  }
-
-  static hvtest::TempDir* dataDir;
 };
 
-hvtest::TempDir* JavaBridgeTest::dataDir = nullptr;
-
 TEST_F(JavaBridgeTest, CallsTheAnalyticsMethodsOfTheActivity) {
+  // The log keeps the calls of earlier runs in this process; these calls append their lines.
+  const std::string before = readFile(dataDir().file("analytics.log"));
   eng::JniMethodInfo info;
   ASSERT_TRUE(eng::Jni::getActivityMethodInfo(info, "InitGoogleAnalytics", "()V"));
   info.env->CallStaticVoidMethod(info.classID, info.methodID);
@@ -79,8 +86,8 @@ TEST_F(JavaBridgeTest, CallsTheAnalyticsMethodsOfTheActivity) {
         << name;
     info.env->DeleteLocalRef(info.classID);
   }
-  std::string log = readFile(dataDir->file("analytics.log"));
-  EXPECT_EQ(log, "InitGoogleAnalytics\nSendEvent\tstage0\tゆき\t🎮\n");
+  std::string log = readFile(dataDir().file("analytics.log"));
+  EXPECT_EQ(log, before + "InitGoogleAnalytics\nSendEvent\tstage0\tゆき\t🎮\n");
 }
 
 TEST_F(JavaBridgeTest, DeviceIdentifierComesBackNonEmptyAndStable) {
@@ -95,7 +102,7 @@ TEST_F(JavaBridgeTest, DeviceIdentifierComesBackNonEmptyAndStable) {
   }
   EXPECT_EQ(first.size(), 36u);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(readFile(dataDir->file("java-device-id")), first + "\n");
+  EXPECT_EQ(readFile(dataDir().file("java-device-id")), first + "\n");
 }
 
 TEST_F(JavaBridgeTest, MissingClassOrMethodIsNotFoundWithoutPendingException) {

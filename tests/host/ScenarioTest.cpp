@@ -17,9 +17,9 @@
 #include <sstream>
 #include <vector>
 
-#include "../support/LocalRankingServer.h"
 #include "engine/platform/SettingsStore.h"
 #include "support/LocalHttpServer.h"
+#include "support/LocalRankingServer.h"
 #include "support/TempDir.h"
 #include "support/WindowShape.h"
 

@@ -3,10 +3,10 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
+#include "foundation/MenuLayer.h"
 #include "foundation/widgets/FlipButton.h"
 #include "foundation/widgets/TapSprite.h"
 #include "menus/MenuFixture.h"
-#include "menus/MenuLayer.h"
 #include "menus/MenuScene.h"
 #include "menus/SelectLayer.h"
 #include "menus/SettingLayer.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RankingUiFixture.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/core/WeakRef.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Texture.h"
@@ -146,7 +147,7 @@ TEST_F(RankingDialogsTest, ListKeepsItsOwnRowsAndCopesWithHostileNames) {
   const ShownRow longName = readCell(list->cellAtIndex(list->getTableView(), 0));
   EXPECT_LE(longName.name.size(), 100u);
   EXPECT_EQ(readCell(list->cellAtIndex(list->getTableView(), 1)).name, "badname");
-  EXPECT_TRUE(eng::Director::getInstance()->saveScreenshot((root / "list.png").string()));
+  EXPECT_TRUE(eng::FrameLoop::getInstance()->saveScreenshot((root / "list.png").string()));
 }
 
 TEST_F(RankingDialogsTest, EmptyReplyGivesAnEmptyList) {

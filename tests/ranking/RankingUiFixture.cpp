@@ -1,5 +1,6 @@
 #include "RankingUiFixture.h"
 
+#include "engine/app/FrameLoop.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -14,10 +15,8 @@
 void RankingUiFixture::SetUp() {
   game.useTempFolder("rankingui", false);
   root = game.getRoot();
-  eng::Director* director = eng::Director::getInstance();
-  director->reset();
+  eng::FrameLoop::getInstance()->reset();
   HeadlessGame::startDirector();
-  eng::InputDispatcher::getInstance()->reset();
 
   audio = game.installNullAudio();
   BgmPlayer::getInstance().setSoundOn(true);
@@ -30,9 +29,7 @@ void RankingUiFixture::SetUp() {
 }
 
 void RankingUiFixture::TearDown() {
-  eng::Director* director = eng::Director::getInstance();
-  eng::InputDispatcher::getInstance()->reset();
-  director->reset();
+  eng::FrameLoop::getInstance()->reset();
   GameData::getInstance()->setRankingStage({});
   game.close();
   transport = nullptr;

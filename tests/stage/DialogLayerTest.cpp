@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
@@ -87,7 +88,7 @@ TEST_F(DialogLayerTest, AnyTouchClosesItAndGoesNoFurther) {
   DialogLayer* dialog = DialogLayer::create({"x"});
   ASSERT_NE(dialog, nullptr);
   scene->addChild(dialog, 1);
-  director()->stepFrame();
+  eng::FrameLoop::getInstance()->step();
   auto* input = eng::InputDispatcher::getInstance();
   input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{1, eng::Vec2(5, 5)}});
   input->dispatchTouches(eng::InputDispatcher::Phase::Ended, {{1, eng::Vec2(5, 5)}});
@@ -96,7 +97,7 @@ TEST_F(DialogLayerTest, AnyTouchClosesItAndGoesNoFurther) {
   for (eng::Node* child : scene->getChildren()) {
     EXPECT_EQ(dynamic_cast<DialogLayer*>(child), nullptr);
   }
-  director()->stepFrame();
+  eng::FrameLoop::getInstance()->step();
   input->dispatchTouches(eng::InputDispatcher::Phase::Began, {{2, eng::Vec2(5, 5)}});
   EXPECT_EQ(reached, 1);
 }

@@ -11,6 +11,7 @@
 #include "foundation/GameData.h"
 #include "foundation/PlayData.h"
 #include "foundation/widgets/WidthVariableNumber.h"
+#include "menus/MenuScene.h"
 #include "stage/ResultLayer.h"
 #include "stage/StageFixture.h"
 #include "support/FakeHttpTransport.h"
@@ -162,7 +163,9 @@ TEST_F(ResultScreen, TheFirstTouchClosesTheDialogTheNextLeaves) {
   EXPECT_EQ(director()->getRunningScene(), scene);
   tap(1, button);
   stepFrames(2);
-  EXPECT_NE(director()->getRunningScene(), scene);
+  MenuScene* menu = runningMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->getCurrentLayer(), LAYER_TITLE);
 }
 
 // The most the result gives at once: the new attack of the character with the longest name,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "menus/MenuScene.h"
 #include "support/SeenStories.h"
 
 void StageFixture::SetUp() {
@@ -59,6 +60,15 @@ eng::Scene* StageFixture::runEmptyScene() {
   eng::Scene* scene = eng::Scene::create();
   HeadlessGame::runScene(scene);
   return scene;
+}
+
+MenuScene* StageFixture::runningMenu() {
+  eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+  if (running == nullptr) return nullptr;
+  for (eng::Node* child : running->getChildren()) {
+    if (auto* menu = dynamic_cast<MenuScene*>(child)) return menu;
+  }
+  return nullptr;
 }
 
 eng::FakeHttpTransport* StageFixture::useFakeServer() {

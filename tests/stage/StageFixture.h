@@ -22,6 +22,7 @@
 namespace eng {
 class FakeHttpTransport;
 }  // namespace eng
+class MenuScene;
 
 // A stage test: headless director at the 640 x 1136 design frame, stored settings of its own,
 // the built resources on the search paths behind a folder of the test's own files (maps,
@@ -42,6 +43,8 @@ class StageFixture : public ::testing::Test {
   StageScene* openStage();
   // A plain scene to put layers in, running.
   eng::Scene* runEmptyScene();
+  // The menu scene running now (the stage left for it), or null.
+  static MenuScene* runningMenu();
   // The ranking client's requests go to a fake transport, returned (owned by the engine).
   eng::FakeHttpTransport* useFakeServer();
   void stepFrames(int count);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "foundation/widgets/TapSprite.h"
+#include "menus/MenuScene.h"
 #include "stage/PauseLayer.h"
 #include "stage/Probe.h"
 #include "stage/StageFixture.h"
@@ -105,11 +106,9 @@ TEST_F(StageInput, TitleButtonLeavesForTheMenuWithoutAResult) {
   tap(1, worldCentre(stage->getPauseToggle()));
   tap(2, stage->getPauseLayer()->getTitlePosition());
   stepFrames(1);
-  eng::Scene* running = eng::Director::getInstance()->getRunningScene();
-  ASSERT_NE(running, nullptr);
-  for (eng::Node* child : running->getChildren()) {
-    EXPECT_EQ(dynamic_cast<StageScene*>(child), nullptr);
-  }
+  MenuScene* menu = runningMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->getCurrentLayer(), LAYER_TITLE);
   stage = nullptr;
   EXPECT_EQ(PlayData::getInstance()->getSelectedStageNum(), 2);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -34,7 +35,7 @@ class StoryPosition : public StoryFixture {
   AdvScene* runStoryScene() {
     eng::Director* director = eng::Director::getInstance();
     director->replaceScene(AdvScene::createScene());
-    director->stepFrame();
+    eng::FrameLoop::getInstance()->step();
     return find<AdvScene>();
   }
 

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/files/FileUtils.h"
@@ -14,7 +15,9 @@
 #include "engine/scene/ResolutionPolicy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/GameApplication.h"
+#include "foundation/SceneRegistry.h"
 #include "foundation/ViewPoint.h"
+#include "foundation/launch/GameScenes.h"
 #include "ranking/NetworkData.h"
 #include "support/FakeHttpTransport.h"
 
@@ -41,9 +44,10 @@ void HeadlessGame::useTempFolder(const std::string& prefix, bool ownFiles) {
 }
 
 void HeadlessGame::startDirector() {
+  GameScenes::registerAll(*SceneRegistry::getInstance());
   eng::Director* director = eng::Director::getInstance();
-  director->setHeadless(true);
-  if (!director->hasWindow()) director->createWindow("Halvoreen", eng::Size(640, 1136));
+  eng::FrameLoop::getInstance()->setHeadless(true);
+  if (!director->getView()) eng::FrameLoop::getInstance()->openView("Halvoreen");
   director->setFrameInterval(1.0f / 60);
   director->setDesignResolution(640, 1136, eng::ResolutionPolicy::FixedHeight);
   ViewPoint::getInstance()->reload();
@@ -69,7 +73,7 @@ void HeadlessGame::runScene(eng::Scene* scene) {
   eng::Director* director = eng::Director::getInstance();
   if (director->getRunningScene()) {
     director->replaceScene(scene);
-    director->stepFrame();
+    eng::FrameLoop::getInstance()->step();
   } else {
     director->runWithScene(scene);
   }
@@ -79,12 +83,12 @@ void HeadlessGame::clearScene() {
   eng::Director* director = eng::Director::getInstance();
   if (director->getRunningScene()) {
     director->replaceScene(eng::Scene::create());
-    director->stepFrame();
+    eng::FrameLoop::getInstance()->step();
   }
 }
 
 void HeadlessGame::stepFrames(int count) {
-  for (int i = 0; i < count; ++i) eng::Director::getInstance()->stepFrame();
+  for (int i = 0; i < count; ++i) eng::FrameLoop::getInstance()->step();
 }
 
 void HeadlessGame::stepSeconds(float seconds) {

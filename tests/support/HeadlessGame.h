@@ -25,7 +25,8 @@ class HeadlessGame {
   // puts the built resources on the search paths, behind the root's "files" folder when ownFiles.
   // Forgets every cached picture, so a test's own pictures meet no other test's.
   void useTempFolder(const std::string& prefix, bool ownFiles);
-  // Headless, 60 frames a second, design frame 640 x 1136 by fixed height, view point reloaded.
+  // Headless, 60 frames a second, design frame 640 x 1136 by fixed height, view point reloaded;
+  // the scene registry filled as the native start fills it.
   static void startDirector();
   // Sound goes to a recording null backend, returned (owned by the engine).
   static eng::NullAudio* installNullAudio();

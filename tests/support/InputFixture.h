@@ -1,11 +1,14 @@
 // Test fixture for anything that takes touches or keys: a fresh Director running an empty scene
-// on a headless 320 x 568 window with the 640 x 1136 design frame (so window pixels are half
+// on an offscreen 320 x 568 frame with the 640 x 1136 design frame (so window pixels are half
 // design points), and the Director's input dispatcher emptied.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/OffscreenView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -17,8 +20,7 @@ class InputFixture : public ::testing::Test {
   void SetUp() override {
     Director* director = Director::getInstance();
     director->reset();
-    director->setHeadless(true);
-    director->setHeadlessFrameSize(Size(320, 568));
+    useFrame(Size(320, 568));
     director->setDesignResolution(640, 1136, ResolutionPolicy::FixedHeight);
     dispatcher()->reset();
     scene_ = Scene::create();
@@ -27,6 +29,7 @@ class InputFixture : public ::testing::Test {
   void TearDown() override {
     dispatcher()->reset();
     Director::getInstance()->reset();
+    frame.reset();
   }
 
  public:
@@ -38,11 +41,24 @@ class InputFixture : public ::testing::Test {
     parent->addChild(node, z);
     return node;
   }
+  // Frames as the frame loop steps them: the frame's input, then the scenes' logic.
   void runFrames(size_t count) {
-    for (size_t i = 0; i < count; ++i) Director::getInstance()->stepFrame();
+    Director* director = Director::getInstance();
+    for (size_t i = 0; i < count; ++i) {
+      dispatcher()->processFrame(nextFrame());
+      director->stepFrame();
+    }
+  }
+  // The number of the next frame stepped.
+  static uint64_t nextFrame() { return Director::getInstance()->getFrameCount() + 1; }
+  // The Director shows an offscreen frame of that size (a window of that size, to the input).
+  void useFrame(Size size) {
+    frame = OffscreenView::create(size);
+    Director::getInstance()->setView(frame.get());
   }
 
  private:
+  std::unique_ptr<OffscreenView> frame;
   Scene* scene_ = nullptr;
 };
 

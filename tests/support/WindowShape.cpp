@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -27,14 +28,14 @@ const std::vector<Window>& windows() {
 
 void useWindow(eng::Size pixels) {
   eng::Director* director = eng::Director::getInstance();
-  director->setHeadlessFrameSize(pixels);
+  eng::FrameLoop::getInstance()->setOffscreenFrameSize(pixels);
   const auto design = GameApplication::chooseDesignResolution(pixels);
   director->setDesignResolution(design.size.width, design.size.height, design.policy);
   ViewPoint::getInstance()->reload();
 }
 
 Shot take(const std::string& path) {
-  if (!eng::Director::getInstance()->saveScreenshot(path)) return Shot{};
+  if (!eng::FrameLoop::getInstance()->saveScreenshot(path)) return Shot{};
   return load(path);
 }
 

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/InputSource.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
@@ -16,6 +21,7 @@
 namespace {
 
 using eng::Director;
+using eng::FrameLoop;
 
 class App : public eng::Application {
  public:
@@ -24,12 +30,12 @@ class App : public eng::Application {
     calls.push_back("attributes");
     eng::ContextAttributes attributes;
     attributes.depthBits = 24;
-    Director::getInstance()->setContextAttributes(attributes);
+    FrameLoop::getInstance()->setContextAttributes(attributes);
   }
   bool onLaunch() override {
     calls.push_back("launch");
     Director* director = Director::getInstance();
-    if (!director->hasWindow()) director->createWindow("Halvoreen");
+    if (!director->getView()) FrameLoop::getInstance()->openView("Halvoreen");
     director->setFrameInterval(1.0f / 60);
     eng::Scene* scene = eng::Scene::create();
     eng::Sprite* box = eng::Sprite::create();
@@ -46,7 +52,21 @@ class App : public eng::Application {
   std::vector<std::string> calls;
 };
 
-class ApplicationTest : public hvtest::EngineTest {};
+class ApplicationTest : public hvtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    FrameLoop::getInstance()->reset();
+  }
+  void TearDown() override {
+    FrameLoop::getInstance()->reset();
+    EngineTest::TearDown();
+  }
+  static FrameLoop* loop() { return FrameLoop::getInstance(); }
+  static eng::RenderBackend* backend() {
+    return Director::getInstance()->getView()->getRenderer().getBackend();
+  }
+};
 
 TEST_F(ApplicationTest, HeadlessRunStepsTheFrameLimitAndSavesScreenshots) {
   hvtest::TempDir dir;
@@ -78,13 +98,70 @@ TEST_F(ApplicationTest, FailedLaunchOrUnsavableScreenshotFailsTheRun) {
   EXPECT_EQ(app.run(config), 1);
 }
 
+// One frame runs its parts in one order: the frame's input, the scenes' logic, drawing, and the
+// frame number the input sources are polled for is the frame being stepped.
+TEST_F(ApplicationTest, FrameOrderIsFixed) {
+  std::vector<std::string> order;
+  struct Source : eng::InputSource {
+    std::vector<std::string>* order = nullptr;
+    void pollFrame(eng::InputDispatcher&, uint64_t frame) override {
+      order->push_back("input " + std::to_string(frame));
+    }
+  };
+  struct Recording : eng::Node {
+    std::vector<std::string>* order = nullptr;
+    void update(float) override { order->push_back("update"); }
+    void draw(eng::Renderer*, const eng::AffineTransform&, uint8_t, const eng::Color3B&) override {
+      order->push_back("draw");
+    }
+  };
+  loop()->setHeadless(true);
+  ASSERT_TRUE(loop()->openView("Halvoreen"));
+  auto source = std::make_unique<Source>();
+  source->order = &order;
+  eng::InputDispatcher::getInstance()->addSource(std::move(source));
+  Recording* node = eng::createAutoreleased<Recording>();
+  node->order = &order;
+  runScene()->addChild(node);
+  node->scheduleUpdate();
+  hvtest::TempDir dir;
+  const uint64_t next = Director::getInstance()->getFrameCount() + 1;
+  loop()->requestScreenshot(dir.file("one.png"));
+  loop()->step();
+  loop()->step();  // headless: nothing to save, nothing drawn
+  EXPECT_EQ(order, (std::vector<std::string>{"input " + std::to_string(next), "update", "draw",
+                                             "input " + std::to_string(next + 1), "update"}));
+}
+
+// A headless loop draws a frame only when it is to be saved, at the frame's drawing point.
+TEST_F(ApplicationTest, HeadlessFramesAreDrawnOnlyWhenSaved) {
+  hvtest::TempDir dir;
+  loop()->setHeadless(true);
+  loop()->setOffscreenFrameSize(eng::Size(100, 100));
+  ASSERT_TRUE(loop()->openView("Halvoreen"));
+  Director::getInstance()->setDesignResolution(100, 100, eng::ResolutionPolicy::FixedHeight);
+  eng::Scene* scene = runScene();
+  eng::Sprite* box = eng::Sprite::create();
+  box->setTextureRect(eng::Rect(0, 0, 10, 10));
+  box->setPosition(50, 50);
+  scene->addChild(box);
+  for (int i = 0; i < 3; ++i) loop()->step();
+  EXPECT_NE(backend()->readPixel(50, 50), eng::Color4B(255, 255, 255, 255)) << "nothing drawn yet";
+  loop()->requestScreenshot(dir.file("step.png"));
+  loop()->step();
+  EXPECT_EQ(backend()->readPixel(50, 50), eng::Color4B(255, 255, 255, 255));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("step.png")));
+  eng::LogCapture capture;
+  EXPECT_FALSE(loop()->saveScreenshot("/nonexistent-dir/x.png"));
+  EXPECT_TRUE(capture.contains("not saved"));
+}
+
 // With the dummy video driver a real window exists but has no GPU: the software fallback draws.
 TEST_F(ApplicationTest, WindowFallsBackToSoftwareDrawing) {
   Director* director = Director::getInstance();
-  director->setHeadless(false);
-  ASSERT_TRUE(director->createWindow("Halvoreen", eng::Size(64, 64)));
-  EXPECT_TRUE(director->hasWindow());
-  if (director->isHeadless()) GTEST_SKIP() << "no video driver here";
+  loop()->setPreferredFrameSize(eng::Size(64, 64));
+  ASSERT_TRUE(loop()->openView("Halvoreen"));
+  if (loop()->isHeadless()) GTEST_SKIP() << "no video driver here";
   EXPECT_EQ(director->getFrameSize(), eng::Size(64, 64));
   director->setDesignResolution(64, 64, eng::ResolutionPolicy::FixedHeight);
   eng::Scene* scene = runScene();
@@ -94,7 +171,7 @@ TEST_F(ApplicationTest, WindowFallsBackToSoftwareDrawing) {
   box->setPosition(32, 32);
   scene->addChild(box);
   hvtest::TempDir dir;
-  EXPECT_TRUE(director->saveScreenshot(dir.file("window.png")));
+  EXPECT_TRUE(loop()->saveScreenshot(dir.file("window.png")));
   EXPECT_TRUE(std::filesystem::exists(dir.file("window.png")));
   SDL_Surface* shot = IMG_Load(dir.file("window.png").c_str());
   ASSERT_NE(shot, nullptr);
@@ -103,10 +180,10 @@ TEST_F(ApplicationTest, WindowFallsBackToSoftwareDrawing) {
   EXPECT_EQ(eng::Color4B(p[0], p[1], p[2], p[3]), eng::Color4B(255, 0, 0, 255));
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(shot);
-  EXPECT_STREQ(director->getRenderer()->getBackend()->getName(), "window-software");
+  EXPECT_STREQ(backend()->getName(), "window-software");
   box->setColor(eng::Color3B(0, 0, 255));
-  director->stepFrame();  // a window draws every frame
-  EXPECT_EQ(director->getRenderer()->getBackend()->readPixel(32, 32), eng::Color4B(0, 0, 255, 255));
+  loop()->step();  // a window draws every frame
+  EXPECT_EQ(backend()->readPixel(32, 32), eng::Color4B(0, 0, 255, 255));
 }
 
 }  // namespace
@@ -127,16 +204,12 @@ void pressKey(SDL_Keycode key, Uint16 mod) {
 // size with the design area scaled between bands, and the keys stay the window's.
 TEST_F(ApplicationTest, FullScreenKeysResizeTheFrameAroundTheSameDesign) {
   Director* director = Director::getInstance();
-  director->setHeadless(false);
-  ASSERT_TRUE(director->createWindow("Halvoreen", eng::Size(64, 114)));
-  if (director->isHeadless()) GTEST_SKIP() << "no video driver here";
+  loop()->setPreferredFrameSize(eng::Size(64, 114));
+  ASSERT_TRUE(loop()->openView("Halvoreen"));
+  if (loop()->isHeadless()) GTEST_SKIP() << "no video driver here";
   director->setDesignResolution(64, 114, eng::ResolutionPolicy::FixedHeight);
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
-  int keysSeen = 0;
-  const int handler = director->addEventHandler([&](const SDL_Event& e) {
-    if (e.type == SDL_KEYDOWN) ++keysSeen;
-  });
   struct Step {
     SDL_Keycode key;
     Uint16 mod;
@@ -151,21 +224,19 @@ TEST_F(ApplicationTest, FullScreenKeysResizeTheFrameAroundTheSameDesign) {
   };
   for (const Step& step : steps) {
     pressKey(step.key, step.mod);
-    director->pollEvents();
-    director->pollEvents();  // the window's own size event
+    loop()->pollEvents();
+    loop()->pollEvents();  // the window's own size event
     EXPECT_EQ(director->getFrameSize(), step.frame);
     EXPECT_EQ(director->getWinSize(), eng::Size(64, 114));
     const eng::PixelRect v = director->getViewport();
     EXPECT_EQ(v.h, static_cast<int>(step.frame.height));
     EXPECT_EQ(v.x, (static_cast<int>(step.frame.width) - v.w) / 2);
-    EXPECT_EQ(director->getRenderer()->getBackend()->getPixelSize(), step.frame);
+    EXPECT_EQ(backend()->getPixelSize(), step.frame);
   }
-  EXPECT_EQ(keysSeen, 0);
   pressKey(SDLK_RETURN, KMOD_NONE);  // Enter alone is the game's
-  director->pollEvents();
-  EXPECT_EQ(keysSeen, 1);
+  loop()->pollEvents();
+  loop()->pollEvents();
   EXPECT_EQ(director->getFrameSize(), eng::Size(64, 114));
-  director->removeEventHandler(handler);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +13,10 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyListener.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemSprite.h"
 #include "engine/input/MultiTouchListener.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
 #include "support/InputFixture.h"
 
 namespace eng {
@@ -57,7 +57,7 @@ class Heard : public InputFixture {
 
   void feed(const std::vector<SDL_Event>& events) {
     for (const SDL_Event& e : events) dispatcher()->handleSdlEvent(e);
-    dispatcher()->processFrame();
+    dispatcher()->processFrame(nextFrame());
   }
 
   std::vector<std::string> log;
@@ -151,17 +151,43 @@ INSTANTIATE_TEST_SUITE_P(
                 {"press 6", "release 6", "release 6", "release 6"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A button as a menu item is one: a box in front of the scene that claims, and swallows, a touch
+// that begins inside it and reports a tap when that touch ends.
+class TapBox : public Node {
+ public:
+  static TapBox* create(std::function<void()> onTap) {
+    return createAutoreleased<TapBox>(std::move(onTap));
+  }
+  using Node::init;
+  bool init(std::function<void()> onTap) {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2{0.5f, 0.5f});
+    auto* listener = TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* t, Event*) { return contains(t->getLocation()); };
+    listener->onTouchEnded = [onTap](Touch*, Event*) { onTap(); };
+    InputDispatcher::getInstance()->addListener(listener, this);
+    return true;
+  }
+
+ private:
+  bool contains(Vec2 worldPoint) const {
+    Vec2 local = convertToNodeSpace(worldPoint);
+    return local.x >= 0 && local.y >= 0 && local.x <= getContentSize().width &&
+           local.y <= getContentSize().height;
+  }
+};
+
 // The same taps and back key, once as platform events and once as a script, in a headless run
-// of the Director's frame loop: the menu item and the listeners must hear the same.
+// of the Director's frame loop: the button and the listeners must hear the same.
 class HeadlessRun : public Heard {
  protected:
   void SetUp() override {
     Heard::SetUp();
-    Node* picture = Node::create();
-    picture->setContentSize(Size(100, 100));
-    auto* item = MenuItemSprite::create(picture, nullptr, [this](Ref*) { log.push_back("item"); });
-    item->setPosition(320, 568);  // window pixels 135..185 x 259..309
-    scene()->addChild(Menu::create({item}), 1);
+    auto* button = TapBox::create([this] { log.push_back("item"); });
+    button->setContentSize(Size(100, 100));
+    button->setPosition(320, 568);  // window pixels 135..185 x 259..309
+    scene()->addChild(button, 1);
   }
 };
 
@@ -181,8 +207,8 @@ TEST_F(HeadlessRun, ScriptedInputReachesTheSameCallbacksAsRealEvents) {
   std::vector<std::string> fromReal = log;
   log.clear();
 
-  // Frame i of the loop above is getFrame() + 1 + i here.
-  uint64_t base = dispatcher()->getFrame() + 1;
+  // Frame i of the loop above is nextFrame() + i here.
+  uint64_t base = nextFrame();
   std::vector<InputEvent> script = {
       InputEvent::touch(Kind::TouchBegan, 0, 160, 284, base + 1),
       InputEvent::touch(Kind::TouchMoved, 0, 165, 290, base + 2),
@@ -198,14 +224,14 @@ TEST_F(HeadlessRun, ScriptedInputReachesTheSameCallbacksAsRealEvents) {
 
   EXPECT_TRUE(scripted->finished());
   EXPECT_EQ(log, fromReal);
-  // The menu took the first tap and swallowed it; the second reached the scene.
+  // The button took the first tap and swallowed it; the second reached the scene.
   std::vector<std::string> expected = {"item", "began 0 40,1096", "ended 0 60,1096", "press 6",
                                        "release 6"};
   EXPECT_EQ(fromReal, expected);
 }
 
 TEST_F(HeadlessRun, AnInputFileDrivesTheSameRun) {
-  uint64_t base = dispatcher()->getFrame() + 1;
+  uint64_t base = nextFrame();
   auto at = [base](int k) { return std::to_string(base + k) + " "; };
   std::string file = "# tap the item, then the empty screen, then back\n" + at(1) +
                      "down 0 160 284\n" + at(2) + "move 0 165 290\n" + at(3) + "up 0 165 290\n" +
@@ -221,8 +247,8 @@ TEST_F(HeadlessRun, AnInputFileDrivesTheSameRun) {
 }
 
 TEST_F(HeadlessRun, ScriptedEventsPlayOnTheirFrame) {
-  // The next frame stepped is getFrame() + 1.
-  uint64_t next = dispatcher()->getFrame() + 1;
+  // The next frame stepped is nextFrame().
+  uint64_t next = nextFrame();
   dispatcher()->addSource(std::make_unique<ScriptedInput>(
       std::vector<InputEvent>{InputEvent::touch(Kind::TouchBegan, 3, 0, 0, next + 1),
                               InputEvent::touch(Kind::TouchBegan, 4, 320, 568, next + 1)}));

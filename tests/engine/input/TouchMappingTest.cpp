@@ -42,7 +42,7 @@ TEST_F(TouchMapping, TouchesLandOnTheDesignPointUnderThemAfterAResize) {
   dispatcher()->addListener(listener, scene());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Director::getInstance()->setHeadlessFrameSize(c.frame);
+    useFrame(c.frame);
     EXPECT_EQ(Director::getInstance()->getWinSize(), Size(640, 1136));
     began.clear();
     dispatcher()->queue(InputEvent::touch(InputEvent::Kind::TouchBegan, 1, c.pixel.x, c.pixel.y));

@@ -4,11 +4,11 @@
 #include <map>
 #include <thread>
 
-#include "support/LocalHttpServer.h"
-#include "engine/net/CurlTransport.h"
-#include "support/FakeHttpTransport.h"
-#include "engine/net/HttpClient.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/internal/CurlTransport.h"
+#include "support/FakeHttpTransport.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 

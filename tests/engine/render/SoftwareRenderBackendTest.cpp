@@ -11,7 +11,7 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/RefPtr.h"
-#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 #include "engine/render/Texture.h"
 
 namespace {

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
-#include "engine/actions/Actions.h"
-#include "engine/core/FrameHooks.h"
+#include "TestActions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -28,31 +27,19 @@ TEST_F(DirectorTest, FrameOrderIsFixed) {
   node->order = &order;
   scene->addChild(node);
   Director* director = Director::getInstance();
-  // Registered in the reverse of their frame order, which must not matter.
-  std::vector<int> hooks = {
-      eng::FrameHooks::add(eng::FramePoint::End, [&] { order.push_back("end"); }),
-      eng::FrameHooks::add(eng::FramePoint::Commit,
-                           [&] {
-                             order.push_back(director->getRunningScene() == scene ? "commit/old"
-                                                                                   : "commit/new");
-                           }),
-      eng::FrameHooks::add(eng::FramePoint::Replies, [&] { order.push_back("replies"); }),
-      eng::FrameHooks::add(eng::FramePoint::Start, [&] { order.push_back("start"); }),
-      eng::FrameHooks::add(eng::FramePoint::Input, [&] { order.push_back("input"); }),
-  };
   node->scheduleUpdate();
-  node->schedule([&](float) { order.push_back("schedule"); }, "s");
-  node->runAction(eng::CallFunc::create([&] {
+  node->schedule(
+      [&](float) {
+        order.push_back(director->getRunningScene() == scene ? "schedule/old" : "schedule/new");
+      },
+      "s");
+  node->runAction(hvtest::CallAction::create([&] {
     order.push_back("action");
     director->replaceScene(eng::Scene::create());
   }));
   director->stepFrame();
-  for (int id : hooks) eng::FrameHooks::remove(id);
-  EXPECT_EQ(order, (std::vector<std::string>{"input", "start", "replies", "action", "update",
-                                             "schedule", "commit/new", "end"}));
-  order.clear();
-  director->stepFrame();
-  EXPECT_EQ(order, std::vector<std::string>{}) << "removed hooks stay removed";
+  EXPECT_EQ(order, (std::vector<std::string>{"action", "update", "schedule/old"}));
+  EXPECT_NE(director->getRunningScene(), scene) << "the replacement comes after the schedules";
 }
 
 TEST_F(DirectorTest, ReplaceSceneIsDeferredAndEndsTheOldScene) {
@@ -63,7 +50,7 @@ TEST_F(DirectorTest, ReplaceSceneIsDeferredAndEndsTheOldScene) {
   first->addChild(node);
   int ticks = 0;
   node->schedule([&](float) { ++ticks; }, "t");
-  node->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 10)));
+  node->runAction(hvtest::EndlessAction::create());
   int cleaned = 0;
   node->addCleanupCallback([&] { ++cleaned; });
   eng::WeakRef<eng::Scene> second(eng::Scene::create());
@@ -113,7 +100,7 @@ TEST_F(DirectorTest, DesignResolutionPolicies) {
   Director* director = Director::getInstance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    director->setHeadlessFrameSize(eng::Size(c.frameW, c.frameH));
+    useFrame(eng::Size(c.frameW, c.frameH));
     director->setDesignResolution(c.designW, c.designH, c.policy);
     EXPECT_NEAR(director->getVisibleSize().width, c.visibleW, 1e-3);
     EXPECT_NEAR(director->getVisibleSize().height, c.visibleH, 1e-3);
@@ -127,17 +114,12 @@ TEST_F(DirectorTest, DesignResolutionPolicies) {
   EXPECT_EQ(eng::Layer::create()->getContentSize(), director->getVisibleSize());
 }
 
-TEST_F(DirectorTest, HeadlessSettingsAndBadValues) {
+TEST_F(DirectorTest, BadValuesAreRefused) {
   Director* director = Director::getInstance();
   director->setFrameInterval(0);  // refused
   EXPECT_FLOAT_EQ(director->getFrameInterval(), 1.0f / 60.0f);
   director->setDesignResolution(0, 100, ResolutionPolicy::FixedWidth);  // refused
   EXPECT_EQ(director->getVisibleSize(), eng::Size(640, 1136));
-  EXPECT_FALSE(director->hasWindow());
-  EXPECT_TRUE(director->createWindow("Halvoreen"));  // headless: an offscreen view
-  EXPECT_TRUE(director->hasWindow());
-  EXPECT_TRUE(director->isHeadless());
-  EXPECT_EQ(director->getWindowTitle(), "Halvoreen");
   director->runWithScene(nullptr);
   EXPECT_EQ(director->getRunningScene(), nullptr);
 }

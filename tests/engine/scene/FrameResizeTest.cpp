@@ -21,14 +21,12 @@ class FrameResize : public hvtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    director()->setHeadlessFrameSize(Size(64, 114));
+    useFrame(Size(64, 114));
     director()->setDesignResolution(64, 114, eng::ResolutionPolicy::FixedHeight);
     scene = runScene();
   }
   static Director* director() { return Director::getInstance(); }
-  static Color4B at(int x, int y) {
-    return director()->getRenderer()->getBackend()->readPixel(x, y);
-  }
+  Color4B at(int x, int y) { return frameBackend()->readPixel(x, y); }
 
   hvtest::TempDir dir;
   eng::Scene* scene = nullptr;
@@ -54,9 +52,9 @@ TEST_F(FrameResize, TheDesignFitsTheNewFrameBetweenBands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    director()->setHeadlessFrameSize(Size(64, 114));
+    useFrame(Size(64, 114));
     director()->setDesignResolution(64, 114, c.policy);
-    director()->setHeadlessFrameSize(Size(c.frameW, c.frameH));
+    useFrame(Size(c.frameW, c.frameH));
     EXPECT_EQ(director()->getWinSize(), Size(64, 114));
     const eng::PixelRect v = director()->getViewport();
     EXPECT_EQ(v.x, c.viewport.x);
@@ -114,8 +112,8 @@ TEST_F(FrameResize, TheBandsShowOnlyTheClearColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    director()->setHeadlessFrameSize(Size(c.frameW, c.frameH));
-    ASSERT_TRUE(director()->saveScreenshot(dir.file(std::string(c.name) + ".png")));
+    useFrame(Size(c.frameW, c.frameH));
+    ASSERT_TRUE(saveFrame(dir.file(std::string(c.name) + ".png")));
     for (const auto& p : c.pixels) EXPECT_EQ(at(p.x, p.y), p.colour) << p.x << "," << p.y;
   }
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
-#include "engine/actions/Actions.h"
+#include "TestActions.h"
 #include "engine/scene/Node.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(NodeTree, RemovalWithCleanupStopsSubtreeAndRunsCleanupCallbacks) {
   Node* child = Node::create();
   parent->addChild(child);
   scene->addChild(parent);
-  child->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 90)));
+  child->runAction(hvtest::EndlessAction::create());
   child->schedule([](float) {}, "tick");
   child->scheduleUpdate();
   int cleaned = 0;
@@ -97,7 +97,7 @@ TEST_F(NodeTree, RemovalWithoutCleanupPausesAndReaddingResumes) {
   eng::Scene* scene = runScene();
   Node* node = Node::create();
   scene->addChild(node);
-  node->runAction(eng::MoveBy::create(1, eng::Vec2(60, 0)));
+  node->runAction(hvtest::SlideAction::create(1, 60));
   stepFrames(10);
   EXPECT_FLOAT_EQ(node->getPositionX(), 10);
   node->retain();
@@ -160,7 +160,7 @@ TEST_F(NodeTree, SelfRemovalInsideCallbacks) {
       ranAfterRemoval += node->getPositionX() == 1 ? 1 : 0;
     };
     node->onUpdate = remove;
-    if (c.kind == 0) node->runAction(eng::CallFunc::create(remove));
+    if (c.kind == 0) node->runAction(hvtest::CallAction::create(remove));
     if (c.kind == 1) node->schedule([remove](float) { remove(); }, "die");
     if (c.kind == 2) node->scheduleUpdate();
     eng::AutoreleasePool::getInstance()->drain();

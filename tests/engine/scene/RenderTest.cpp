@@ -6,17 +6,17 @@
 #include <limits>
 #include <string>
 
-#include "support/EngineFixture.h"
-#include "support/TempDir.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/core/Log.h"
 #include "engine/scene/ProgressBar.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -31,15 +31,14 @@ class Render : public hvtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    director()->setHeadlessFrameSize(eng::Size(100, 100));
+    useFrame(eng::Size(100, 100));
     director()->setDesignResolution(100, 100, eng::ResolutionPolicy::FixedHeight);
     scene = runScene();
   }
   static eng::Director* director() { return eng::Director::getInstance(); }
-  void draw() { ASSERT_TRUE(director()->saveScreenshot(dir.file("frame.png"))); }
-  static Color4B at(float x, float y) {
-    return director()->getRenderer()->getBackend()->readPixel(static_cast<int>(x),
-                                                              static_cast<int>(100 - y));
+  void draw() { ASSERT_TRUE(saveFrame(dir.file("frame.png"))); }
+  Color4B at(float x, float y) {
+    return frameBackend()->readPixel(static_cast<int>(x), static_cast<int>(100 - y));
   }
   static eng::Texture* solid(int w, int h, Color4B c = Color4B::WHITE) {
     return eng::Texture::createSolid(w, h, c);
@@ -245,22 +244,7 @@ TEST_F(Render, ThousandsOfSpritesOfOneTextureDrawInOneBatch) {
   Sprite* other = Sprite::createWithTexture(solid(2, 2));
   scene->addChild(other);
   draw();
-  EXPECT_EQ(director()->getRenderer()->getBackend()->getLastBatchCount(), 2);
-}
-
-TEST_F(Render, HeadlessFramesAreDrawnOnlyWhenSaved) {
-  Sprite* s = Sprite::createWithTexture(solid(10, 10));
-  s->setPosition(50, 50);
-  scene->addChild(s);
-  stepFrames(3);
-  EXPECT_EQ(director()->getRenderer(), nullptr);  // nothing drawn yet, not even a surface
-  director()->requestScreenshot(dir.file("step.png"));
-  stepFrames(1);
-  EXPECT_EQ(at(50, 50), Color4B(255, 255, 255, 255));
-  EXPECT_TRUE(std::filesystem::exists(dir.file("step.png")));
-  eng::LogCapture capture;
-  EXPECT_FALSE(director()->saveScreenshot("/nonexistent-dir/x.png"));
-  EXPECT_TRUE(capture.contains("not saved"));
+  EXPECT_EQ(frameBackend()->getLastBatchCount(), 2);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class EditBoxFixture : public InputFixture {
 
   // Plays events on consecutive frames through the scripted source.
   void play(std::vector<InputEvent> events) {
-    uint64_t frame = dispatcher()->getFrame() + 1;  // the next frame stepped
+    uint64_t frame = nextFrame();  // the next frame stepped
     for (auto& e : events) e.frame = frame++;
     size_t count = events.size();
     dispatcher()->addSource(std::make_unique<ScriptedInput>(std::move(events)));

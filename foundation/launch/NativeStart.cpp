@@ -1,4 +1,4 @@
-#include "foundation/NativeStart.h"
+#include "foundation/launch/NativeStart.h"
 
 #include <cstdio>
 #include <memory>
@@ -15,6 +15,8 @@
 #include "engine/scene/Director.h"
 #include "foundation/FirstScene.h"
 #include "foundation/GameApplication.h"
+#include "foundation/SceneRegistry.h"
+#include "foundation/launch/GameScenes.h"
 #include "ranking/NetworkData.h"
 
 namespace {
@@ -36,6 +38,8 @@ eng::RunConfig runConfigFor(const eng::LaunchOptions& options) {
 
 extern "C" int halvoreen_start(int argc, char** argv) {
   eng::AndroidLog::debug("main", "halvoreen_start");
+  // Before anything asks for a scene by name: --first-scene below, the launch, every switch.
+  GameScenes::registerAll(*SceneRegistry::getInstance());
 
   eng::LaunchOptions options;
   int exitCode = eng::LaunchOptions::parseCommandLine(argc, argv, options);

@@ -1,7 +1,7 @@
-#include "menus/MenuLayer.h"
+#include "foundation/MenuLayer.h"
 
+#include "foundation/MenuPageHost.h"
 #include "foundation/ModalLayer.h"
-#include "menus/MenuScene.h"
 
 bool MenuLayer::init() {
   return eng::Layer::init();
@@ -20,7 +20,7 @@ void MenuLayer::hideAnimationStart() {}
 void MenuLayer::hideAnimationEnd() {}
 
 bool MenuLayer::isTakingInput() const {
-  const auto* scene = dynamic_cast<const MenuScene*>(getParent());
+  const auto* scene = dynamic_cast<const MenuPageHost*>(getParent());
   if (scene == nullptr || !scene->isInFront(this)) return false;
   for (const eng::Node* child : getChildren()) {
     if (dynamic_cast<const ModalLayer*>(child) != nullptr) return false;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/render/RenderBackend.h"
-#include "engine/render/SpanDrawing.h"
+#include "engine/render/internal/SpanDrawing.h"
 
 namespace eng {
 

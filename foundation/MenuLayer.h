@@ -13,7 +13,8 @@ class Touch;
 
 // A page of the menu scene. The scene owns the one touch listener of the menus and hands the
 // page the touches that began on it while it took input; a page switch runs the four hooks
-// below. Each page keeps a raw pointer to its menu scene, which owns it.
+// below. Each page keeps a raw pointer to its menu scene, which owns it. The base lies with the
+// scene and dialog bases because the ranking page, which the menus build on, derives from it.
 class MenuLayer : public eng::Layer {
  public:
   bool init() override;

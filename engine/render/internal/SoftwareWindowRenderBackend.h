@@ -1,12 +1,12 @@
 // The window backend without a GPU: frames are drawn by the engine's own software rasterizer
 // (exactly as headless frames are) and copied to the window's surface when shown. Owns the
-// window and the offscreen frame.
+// offscreen frame; the window belongs to the caller and outlives the backend.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 
 struct SDL_Window;
 
@@ -14,7 +14,7 @@ namespace eng {
 
 class SoftwareWindowRenderBackend : public RenderBackend {
  public:
-  // Takes the window; nullptr (and a log line, the window closed) when no frame can be made.
+  // nullptr (and a log line) when no frame can be made.
   static std::unique_ptr<SoftwareWindowRenderBackend> create(SDL_Window* window);
   ~SoftwareWindowRenderBackend() override;
 
@@ -28,16 +28,13 @@ class SoftwareWindowRenderBackend : public RenderBackend {
   void present() override;
   bool saveFrame(const std::string& path) override { return frame->saveFrame(path); }
   Color4B readPixel(int x, int y) override { return frame->readPixel(x, y); }
-  void setTitle(const std::string& title) override;
   // A new frame of the window's new size (the old one's drawing settings kept).
-  void resize() override;
-  bool toggleFullscreen() override;
+  void targetResized() override;
   int getLastBatchCount() const override { return frame->getLastBatchCount(); }
 
  private:
   SoftwareWindowRenderBackend() = default;
   SDL_Window* window = nullptr;
-  Size windowedSize;
   std::unique_ptr<SoftwareRenderBackend> frame;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/net/CurlTransport.h"
+#include "engine/net/internal/CurlTransport.h"
 
 #include <curl/curl.h>
 

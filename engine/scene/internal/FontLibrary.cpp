@@ -1,4 +1,4 @@
-#include "engine/scene/FontLibrary.h"
+#include "engine/scene/internal/FontLibrary.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
