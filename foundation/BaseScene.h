@@ -7,8 +7,9 @@ namespace eng {
 class Event;
 }  // namespace eng
 
-// The layer at the root of every scene: lays the side banner over everything the scene adds
-// and turns the platform back key into the scene's back(). The key listener belongs to the
+// The layer at the root of every scene: lays the side banner over everything the scene adds,
+// out to the screen's edges on every launch shape, and turns the platform back key into the
+// scene's back(). The key listener belongs to the
 // engine's dispatcher and goes away with the layer.
 class BaseScene : public eng::Layer {
  public:

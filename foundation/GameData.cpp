@@ -218,7 +218,7 @@ void GameData::setUserName(std::string name) {
 }
 
 Util::ADV_SHOW_TYPE GameData::getAdvShowType() {
-  return static_cast<Util::ADV_SHOW_TYPE>(store()->getInt("advShowType", ADV_SHOW_ONCE));
+  return static_cast<Util::ADV_SHOW_TYPE>(readNumber("advShowType", ADV_SHOW_ONCE));
 }
 void GameData::setAdvShowType(Util::ADV_SHOW_TYPE type) {
   store()->setInt("advShowType", type);
@@ -230,19 +230,19 @@ bool GameData::getAdvShow(std::string scriptName) {
   }
   // Spent as soon as the story is found due, so an interrupted story does not come back.
   std::string key = scriptName + "_advShow";
-  bool show = store()->getBool(key, true);
+  bool show = readFlag(key, true);
   store()->setBool(key, false);
   return show;
 }
 
 bool GameData::getCollisionVisible() {
-  return store()->getBool("collision", true);
+  return readFlag("collision", true);
 }
 void GameData::setCollosionVisible(bool visible) {
   store()->setBool("collision", visible);
 }
 int GameData::getTotalPlay() {
-  return store()->getInt("totalPlay", 0);
+  return readNumber("totalPlay", 0);
 }
 
 int GameData::addTotalPlay() {
@@ -251,36 +251,49 @@ int GameData::addTotalPlay() {
   return count;
 }
 
+int GameData::readNumber(const std::string& key, int fallback) {
+  eng::SettingsStore::Number number = store()->getNumber(key, fallback);
+  if (!number.exact) reportDamage(key, number, number.value);
+  return number.value;
+}
+
+bool GameData::readFlag(const std::string& key, bool fallback) {
+  return readNumber(key, fallback ? 1 : 0) != 0;
+}
+
 // A stored value that picks a table entry; anything out of range reads as the key's default.
-int GameData::readIndex(const std::string& key, int fallback, int count) {
-  int value = store()->getInt(key, fallback);
-  if (value >= 0 && value < count) return value;
-  reportDamage(key, value, fallback);
-  return fallback;
+int GameData::readIndex(const std::string& key, int fallback, int count,
+                        const std::function<bool(int)>& damagedAllowed) {
+  eng::SettingsStore::Number number = store()->getNumber(key, fallback);
+  const bool legal = number.value >= 0 && number.value < count &&
+                     (number.exact || !damagedAllowed || damagedAllowed(number.value));
+  const int used = legal ? number.value : fallback;
+  if (!number.exact || !legal) reportDamage(key, number, used);
+  return used;
 }
 
 // A stored number the game never writes (a damaged or hand-edited save) reads as the nearest
 // value it may hold. The raw value stays in the store until the game writes the key again.
 int GameData::readBounded(const std::string& key, int fallback, int low, int high) {
-  int value = store()->getInt(key, fallback);
-  if (value >= low && value <= high) return value;
-  int nearest = std::clamp(value, low, high);
-  reportDamage(key, value, nearest);
+  eng::SettingsStore::Number number = store()->getNumber(key, fallback);
+  const int nearest = std::clamp(number.value, low, high);
+  if (!number.exact || nearest != number.value) reportDamage(key, number, nearest);
   return nearest;
 }
 
-// Each damaged value is reported once rather than on every read. What was reported belongs to
-// the store file it was read from: a store opened at another file reports its own damage.
-void GameData::reportDamage(const std::string& key, int stored, int used) {
-  const std::string& storePath = store()->getPath();
-  if (storePath != reportedStore) {
+// Each damaged value is reported once rather than on every read.
+void GameData::reportDamage(const std::string& key, const eng::SettingsStore::Number& stored,
+                            int used) {
+  const std::string value = stored.exact ? std::to_string(stored.value) : stored.stored;
+  if (reportedGeneration != eng::SettingsStore::generation()) {
     reportedDamage.clear();
-    reportedStore = storePath;
+    reportedGeneration = eng::SettingsStore::generation();
   }
   auto reported = reportedDamage.find(key);
-  if (reported != reportedDamage.end() && reported->second == stored) return;
-  eng::logf(kTag, "stored %s = %d is out of range; using %d", key.c_str(), stored, used);
-  reportedDamage[key] = stored;
+  if (reported != reportedDamage.end() && reported->second == value) return;
+  eng::logf(kTag, "stored %s = %s is %s; using %d", key.c_str(), value.c_str(),
+            stored.exact ? "out of range" : "not an integer", used);
+  reportedDamage[key] = value;
 }
 
 // Writes one of the bounded progress numbers; a value damaged before is reported anew if it
@@ -291,7 +304,11 @@ void GameData::writeProgress(const std::string& key, int value) {
 }
 
 Util::PLAYER GameData::getPlayer() {
-  return static_cast<Util::PLAYER>(readIndex("player", PLAYER_NAR, PLAYER_COUNT));
+  // The first two characters are always open; a damaged choice may name another only once the
+  // save has unlocked it.
+  return static_cast<Util::PLAYER>(readIndex("player", PLAYER_NAR, PLAYER_COUNT, [this](int p) {
+    return p <= PLAYER_ERI || readFlag(std::string("unlock_") + kPlayerWords[p], false);
+  }));
 }
 
 void GameData::setPlayer(Util::PLAYER player) {
@@ -319,8 +336,11 @@ Util::DIFFICULT GameData::getDifficult(Util::STAGE stage) {
     eng::logf(kTag, "getDifficult: unknown stage %d", static_cast<int>(stage));
     return DIFFICULT_EASY;
   }
+  // Hard is always open, hell and god as the stage's unlock says.
+  const int open = int{DIFFICULT_HARD} + int{getStageDifficultUnlock(stage)};
   return static_cast<Util::DIFFICULT>(
-      readIndex(getStageString(stage) + "_difficult", DIFFICULT_EASY, DIFFICULT_COUNT));
+      readIndex(getStageString(stage) + "_difficult", DIFFICULT_EASY, DIFFICULT_COUNT,
+                [open](int difficult) { return difficult <= open; }));
 }
 
 Util::DIFFICULT GameData::getDifficult() {
@@ -361,7 +381,7 @@ void GameData::setStageDifficultUnlock(Util::STAGE stage, Util::DIFFICULT_UNLOCK
 std::vector<Util::PLAYER> GameData::getUnlockedCharacter() {
   std::vector<Util::PLAYER> unlocked;
   for (int p = PLAYER_LUC; p < PLAYER_COUNT; ++p) {
-    if (store()->getBool(std::string("unlock_") + kPlayerWords[p], false)) {
+    if (readFlag(std::string("unlock_") + kPlayerWords[p], false)) {
       unlocked.push_back(static_cast<Util::PLAYER>(p));
     }
   }
@@ -391,7 +411,7 @@ bool checkRecord(const char* what, Util::STAGE stage, Util::DIFFICULT difficult)
 
 int GameData::getHighScore(Util::STAGE stage, Util::DIFFICULT difficult) {
   if (!checkRecord("getHighScore", stage, difficult)) return 0;
-  return store()->getInt(recordKey("highScore", stage, difficult), 0);
+  return readNumber(recordKey("highScore", stage, difficult), 0);
 }
 
 int GameData::getHighScore() {
@@ -406,7 +426,7 @@ void GameData::setHighScore(Util::STAGE stage, Util::DIFFICULT difficult, int sc
 
 int GameData::getHighRank(Util::STAGE stage, Util::DIFFICULT difficult) {
   if (!checkRecord("getHighRank", stage, difficult)) return 0;
-  return store()->getInt(recordKey("highRank", stage, difficult), 0);
+  return readNumber(recordKey("highRank", stage, difficult), 0);
 }
 
 void GameData::setHighRank(Util::STAGE stage, Util::DIFFICULT difficult, int rank) {
@@ -417,7 +437,7 @@ void GameData::setHighRank(Util::STAGE stage, Util::DIFFICULT difficult, int ran
 
 int GameData::getStageClearNum(Util::STAGE stage, Util::DIFFICULT difficult) {
   if (!checkRecord("getStageClearNum", stage, difficult)) return 0;
-  return store()->getInt(clearKey(stage, difficult), 0);
+  return readNumber(clearKey(stage, difficult), 0);
 }
 
 int GameData::addStageClear(Util::STAGE stage, Util::DIFFICULT difficult) {
@@ -454,12 +474,7 @@ std::string GameData::bulletLevelKey(Util::PLAYER player, int slot) {
 Util::BULLET_TYPE GameData::readBullet(Util::PLAYER player, int slot) {
   std::string key = bulletEquipKey(player, slot);
   int fallback = defaultBullet(player, slot);
-  int value = store()->getInt(key, fallback);
-  if (!isBulletType(value)) {
-    eng::logf(kTag, "stored %s = %d is no attack; using %d", key.c_str(), value, fallback);
-    value = fallback;
-  }
-  return static_cast<Util::BULLET_TYPE>(value);
+  return static_cast<Util::BULLET_TYPE>(readIndex(key, fallback, BULLET_TYPE_NONE + 1));
 }
 
 std::vector<Util::BULLET_TYPE> GameData::getBullets(Util::PLAYER player) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/platform/SettingsStore.h"
 #include "foundation/Util.h"
 
 // The save data: every stored setting of the game, read and written straight through to the
@@ -114,9 +116,17 @@ class GameData : public Util {
  private:
   GameData() = default;
 
-  int readIndex(const std::string& key, int fallback, int count);
+  // Every stored number is read through one of these. A value kept as anything but an integer
+  // (text, a real, NULL) is converted by the store and reported once; then the key's own rules
+  // apply, and what breaks them is reported once too.
+  int readNumber(const std::string& key, int fallback);
+  bool readFlag(const std::string& key, bool fallback);
+  // A table index; a damaged (non-integer) entry must also pass damagedAllowed, so that it never
+  // opens a choice the save has not unlocked.
+  int readIndex(const std::string& key, int fallback, int count,
+                const std::function<bool(int)>& damagedAllowed = nullptr);
   int readBounded(const std::string& key, int fallback, int low, int high);
-  void reportDamage(const std::string& key, int stored, int used);
+  void reportDamage(const std::string& key, const eng::SettingsStore::Number& stored, int used);
   void writeProgress(const std::string& key, int value);
   Util::BULLET_TYPE readBullet(Util::PLAYER player, int slot);
   std::string bulletEquipKey(Util::PLAYER player, int slot);
@@ -131,8 +141,8 @@ class GameData : public Util {
   float bulletLimit = 0.0f;
   std::vector<Util::STAGE> rankingStage;
   std::vector<Util::STAGE> selectStage;
-  // Damaged stored numbers already reported, by key, with the raw value that was reported.
-  std::map<std::string, int> reportedDamage;
-  // The file of the store those reports came from.
-  std::string reportedStore;
+  // Damaged stored numbers already reported, by key, with the stored value that was reported.
+  std::map<std::string, std::string> reportedDamage;
+  // The store those reports were about; another one is reported afresh.
+  unsigned reportedGeneration = 0;
 };

@@ -139,15 +139,14 @@ void SelectDifficultLayer::addGodLayout() {
   place(getCard(Util::DIFFICULT_EASY), -sizeOf(getCard(Util::DIFFICULT_EASY)).width - GAP, 0);
   place(getCard(Util::DIFFICULT_NORMAL), 0, sizeOf(getCard(Util::DIFFICULT_NORMAL)).height / 2);
   place(getCard(Util::DIFFICULT_HARD), sizeOf(getCard(Util::DIFFICULT_HARD)).width + GAP, 0);
-  // Hell and god sit a full gap below easy and hard: at two thirds of a card's height they
-  // would cover the lower corners of those cards.
-  place(hell, -sizeOf(hell).width / 2 - GAP, -sizeOf(hell).height - GAP);
-  place(god, sizeOf(god).width / 2 + GAP, -sizeOf(god).height - GAP);
+  // Hell and god overlap the lower inner corners of easy and hard and are drawn over them.
+  place(hell, -sizeOf(hell).width / 2 - GAP, -2 * sizeOf(hell).height / 3);
+  place(god, sizeOf(god).width / 2 + GAP, -2 * sizeOf(god).height / 3);
   placeCaption(3 * sizeOf(getCard(Util::DIFFICULT_NORMAL)).height / 2);
 }
 
-// Later cards are drawn over earlier ones, so they are asked first: a touch goes to the card
-// the player sees there.
+// Later cards are drawn over earlier ones (hell and god over the corners of easy and hard), so
+// they are asked first: a touch goes to the card the player sees there.
 void SelectDifficultLayer::checkOnTouch(eng::Touch* touch, eng::Event* event) {
   SelectFlipButton* winner = nullptr;
   for (size_t i = cards.size(); i-- > 0;) {

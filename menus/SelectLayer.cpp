@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -350,19 +351,31 @@ bool SelectLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     if (button->touchBegan(touch, event)) taken = true;
   }
   if (!taken && strip != nullptr) strip->onTouchBegan(touch, event);
-  if (startButton != nullptr) startButton->onTouchBegan(touch, event);
+  if (startButton != nullptr) {
+    // A reused id that begins elsewhere leaves the card.
+    startTouches.erase(touch->getId());
+    if (startButton->isInside(touch)) startTouches.insert(touch->getId());
+    startButton->onTouchBegan(touch, event);
+  }
   return true;
+}
+
+bool SelectLayer::beganOnStart(eng::Touch* touch) const {
+  return startButton != nullptr && startTouches.count(touch->getId()) != 0;
 }
 
 void SelectLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
   for (TapSprite* button : buttons) button->touchMoved(touch, event);
-  if (startButton != nullptr) startButton->onTouchMoved(touch, event);
+  if (beganOnStart(touch)) startButton->onTouchMoved(touch, event);
   if (strip != nullptr) strip->onTouchMoved(touch, event);
 }
 
 void SelectLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
   for (TapSprite* button : buttons) button->touchEnded(touch, event);
-  if (startButton != nullptr) startButton->onTouchEnded(touch, event);
+  if (beganOnStart(touch)) {
+    startTouches.erase(touch->getId());
+    startButton->onTouchEnded(touch, event);
+  }
   if (strip != nullptr) {
     strip->onTouchEnded(touch, event);
     PlayData::getInstance()->setSelectedStageNum(strip->getiViewContentNum());
@@ -373,7 +386,10 @@ void SelectLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
 // without a callback and puts a half-dragged strip back at rest.
 void SelectLayer::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
   for (TapSprite* button : buttons) button->touchCancelled(touch, event);
-  if (startButton != nullptr) startButton->onTouchCancelled(touch, event);
+  if (beganOnStart(touch)) {
+    startTouches.erase(touch->getId());
+    startButton->onTouchCancelled(touch, event);
+  }
   if (strip != nullptr) strip->onTouchCancelled(touch, event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "engine/core/RefVector.h"
 #include "engine/core/WeakRef.h"
@@ -66,6 +67,8 @@ class SelectLayer : public MenuLayer, public Util {
   TapSprite* addButton(TapSprite* button, int z, std::function<void()> action);
   void openPickerLayer(ModalLayer* picker);
   void start();
+  // Whether the touch began on the start card and has not ended.
+  bool beganOnStart(eng::Touch* touch) const;
   // The label rows and pictures of a window for one character.
   void showCharacter(TapSprite* window, Window& rows, Util::PLAYER character);
 
@@ -88,4 +91,7 @@ class SelectLayer : public MenuLayer, public Util {
   eng::WeakRef<ModalLayer> openPicker;
   // Set when the start card has replaced the scene; the menus are on their way out.
   bool starting = false;
+  // The touches that began on the start card and have not ended: the only ones it is handed
+  // after their touch-down, so a finger that began elsewhere never turns it or starts a run.
+  std::set<int> startTouches;
 };

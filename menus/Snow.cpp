@@ -14,8 +14,8 @@ Snow* Snow::create() {
   return create(-1.0f);
 }
 
-Snow* Snow::create(float size) {
-  return eng::createAutoreleased<Snow>(size);
+Snow* Snow::create(float size, const std::string& picture) {
+  return eng::createAutoreleased<Snow>(size, picture);
 }
 
 float Snow::randomSize() {
@@ -23,7 +23,7 @@ float Snow::randomSize() {
   return static_cast<float>(r % 11 + 5) / 20.0f;
 }
 
-bool Snow::init(float flakeSize) {
+bool Snow::init(float flakeSize, const std::string& picture) {
   if (!eng::Node::init()) return false;
   mode = MODE_FALL;
   if (flakeSize < 0) {
@@ -34,7 +34,7 @@ bool Snow::init(float flakeSize) {
     size = flakeSize;
     phase = 0;
   }
-  sprite = eng::Sprite::create("common_white_snow.png");
+  sprite = eng::Sprite::create(picture);
   if (sprite != nullptr) {
     sprite->setScale(size);
     addChild(sprite);

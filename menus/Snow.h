@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -15,10 +17,11 @@ class Snow : public eng::Node {
 
   // A flake of a random falling size, 0.25 to 0.75.
   static Snow* create();
-  // A flake of the given size with phase 0; a negative size means a random one.
-  static Snow* create(float size);
+  // A flake of the given size with phase 0; a negative size means a random one. The picture is
+  // the menus' flake unless another is named (the splash overlay's flakes close a grid).
+  static Snow* create(float size, const std::string& picture = PICTURE);
   using eng::Node::init;
-  bool init(float size);
+  bool init(float size, const std::string& picture);
 
   // Turns once every 5 s, for ever.
   void setFall();
@@ -34,6 +37,7 @@ class Snow : public eng::Node {
   int getPhase() const { return phase; }
 
   static constexpr float TURN_TIME = 5.0f;
+  static constexpr const char* PICTURE = "common_white_snow.png";
 
  private:
   static float randomSize();

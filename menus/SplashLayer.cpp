@@ -20,7 +20,7 @@ bool SplashLayer::init() {
   const eng::Size window = eng::Director::getInstance()->getWinSize();
   for (int i = 0; i < window.width / CELL + 1; ++i) {
     for (int j = 0; j < window.height / CELL + 1; ++j) {
-      Snow* flake = Snow::create(FLAKE_SIZE);
+      Snow* flake = Snow::create(FLAKE_SIZE, FLAKE_PICTURE);
       if (flake == nullptr) continue;
       const float y = CELL * j + (i % 2 == 1 ? CELL / 2 : 0);
       flake->setPosition(CELL * i, y);

@@ -16,6 +16,8 @@ class SplashLayer : public eng::Layer {
 
   static constexpr float CELL = 60.0f;
   static constexpr float FLAKE_SIZE = 2.0f;
+  // Larger and more solid than the falling snow's flake, so the grid hides the page beneath.
+  static constexpr const char* FLAKE_PICTURE = "splash_snow.png";
 
  private:
   eng::RefVector<Snow> flakes;

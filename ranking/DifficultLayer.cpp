@@ -124,14 +124,13 @@ void DifficultLayer::addGodLayout() {
   place(easy, -width(easy) - 20, 0);
   place(normal, 0, height(normal) / 2);
   place(hard, width(hard) + 20, 0);
-  // Hell and god sit a full gap below easy and hard: at two thirds of a card's height they
-  // would cover the lower corners of those cards.
-  place(hell, -width(hell) / 2 - 20, -height(hell) - 20);
-  place(god, width(god) / 2 + 20, -height(god) - 20);
+  // Hell and god overlap the lower inner corners of easy and hard and are drawn over them.
+  place(hell, -width(hell) / 2 - 20, -2 * height(hell) / 3);
+  place(god, width(god) / 2 + 20, -2 * height(god) / 3);
 }
 
-// Later cards are drawn over earlier ones, so they are asked first: a touch goes to the card
-// the player sees there.
+// Later cards are drawn over earlier ones (hell and god over the corners of easy and hard), so
+// they are asked first: a touch goes to the card the player sees there.
 void DifficultLayer::checkOnTouch(eng::Touch* touch, eng::Event* event) {
   for (size_t i = cards.size(); i-- > 0;) {
     SelectFlipButton* card = cards.at(i);

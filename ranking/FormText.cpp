@@ -4,8 +4,18 @@ namespace {
 
 enum class Keep { Name, Request, Any };
 
+// U+0080 to U+009F, the second block of control characters: two bytes, C2 80 to C2 9F.
+bool isC1Control(const std::string& text, size_t i, size_t length) {
+  return length == 2 && static_cast<unsigned char>(text[i]) == 0xc2 &&
+         static_cast<unsigned char>(text[i + 1]) <= 0x9f;
+}
+
 bool keepCharacter(const std::string& text, size_t i, size_t length, Keep keep) {
-  if (keep == Keep::Any || length > 1) return true;
+  if (keep == Keep::Any) return true;
+  // A name drops every control character, as the ranking server's name rule does, so the name
+  // stored here and the one ranked there are the same.
+  if (keep == Keep::Name && isC1Control(text, i, length)) return false;
+  if (length > 1) return true;
   unsigned char c = static_cast<unsigned char>(text[i]);
   if (c == 0x7f) return false;
   if (c < 0x20) return keep == Keep::Request && (c == '\n' || c == '\t');

@@ -8,8 +8,8 @@
 // characters that would break a line of the ranking server's replies are left out of names.
 class FormText {
  public:
-  // A ranking name: one line, no control characters, no "," or "@" (the reply separators),
-  // at most maxChars characters.
+  // A ranking name: one line, no control characters (U+0000 to U+001F, U+007F to U+009F), no
+  // "," or "@" (the reply separators), at most maxChars characters.
   static std::string name(const std::string& raw, size_t maxChars);
   // A request text: line breaks and tabs kept, other control characters dropped, at most
   // maxChars characters.

@@ -38,6 +38,8 @@ bool RequestLayer::init() {
   editBox->setPlaceholderFontColor(eng::Color3B(166, 166, 166));
   editBox->setReturnType(eng::EditBox::ReturnType::Default);
   editBox->setInputMode(eng::EditBox::InputMode::Any);
+  // The field refuses what would pass the cap as it is typed, so it shows what is sent.
+  editBox->setMaxLength(MAX_TEXT_CHARS);
   editBox->setDelegate(this);
   addChild(editBox, 0);
 
@@ -75,7 +77,8 @@ void RequestLayer::onEditingEnded(eng::EditBox*) {}
 void RequestLayer::onTextChanged(eng::EditBox*, const std::string&) {}
 
 void RequestLayer::onReturn(eng::EditBox* box) {
-  // Line breaks are the player's; the cap keeps one pasted document from becoming the body.
+  // Line breaks are the player's; the cap (which the field already keeps) stops one pasted
+  // document from becoming the body.
   text = FormText::request(box->getText(), MAX_TEXT_CHARS);
   eng::logf("RequestLayer", "editBoxReturn text:%s", text.c_str());
 }

@@ -140,8 +140,19 @@ bool StageScene::init() {
 
   data->addTotalPlay();
   BgmPlayer::getInstance().playBgm("m730_boss.mp3", true);
+  takeOpeningMusic();
   sendStartAnalytics();
   return true;
+}
+
+// A layout that opens with a music record, due before the map has moved, replaces the set-up's
+// track here, in the same step: left to the first frame, a mix falling between the two would
+// let the player hear the start of the boss track at the start of the stage.
+void StageScene::takeOpeningMusic() {
+  const std::vector<ObjectLoader::mapObject>& records = objectLoader->getRecords();
+  if (records.empty() || records.front().type != 1) return;
+  if (records.front().position <= static_cast<int>(mapNode->getPosition().y)) return;
+  checkSpawnEnemy();
 }
 
 void StageScene::createHUD() {

@@ -90,10 +90,6 @@ class StageScene : public BaseScene, public Util {
   void useHeart();
   void updateHPGauge(int hp);
   void updateBossHPGauge(int hp);
-  // The lowest edge of the HUD that hangs over the play window's top (the score, the pause
-  // button and, once a boss has come, its gauge), in the game layer's space. A fighting boss
-  // keeps its picture under it.
-  float getHudLine() const;
   void addScore(int points);
   void scoreAnimation(int points, eng::Vec2 position);
   void damageEffect();
@@ -147,6 +143,7 @@ class StageScene : public BaseScene, public Util {
   void registerInput();
   void bindButtons();
   void sendStartAnalytics();
+  void takeOpeningMusic();
   void spawnBoss(int boss, eng::Vec2 point);
   void createBossGauge();
   void startGameOver();
@@ -176,7 +173,6 @@ class StageScene : public BaseScene, public Util {
   WidthVariableNumber* hpNumber = nullptr;
   eng::ProgressBar* hpBar = nullptr;
   eng::ProgressBar* bossHpBar = nullptr;
-  eng::Node* bossGaugeBack = nullptr;
   eng::ProgressBar* skillBar = nullptr;
   eng::ProgressBar* heartBar = nullptr;
   int skillPoint = 0;

@@ -185,7 +185,6 @@ void StageScene::createBossGauge() {
   eng::Sprite* back = eng::Sprite::create("game_boss_gauge_back.png");
   back->setPosition(ViewPoint::top(0, -100));
   gameLayer->addChild(back, 5);
-  bossGaugeBack = back;
   bossHpBar = eng::ProgressBar::create(eng::Sprite::create("game_boss_gauge.png"));
   bossHpBar->setMidpoint(eng::Vec2{1.0f, 0.0f});
   bossHpBar->setBarChangeRate(eng::Vec2{1.0f, 0.0f});

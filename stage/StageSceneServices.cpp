@@ -146,11 +146,8 @@ void StageScene::updateHPGauge(int hp) {
 
 void StageScene::startGameOver() {
   stopFlag = true;
-  // A pause taken during the fall ends here: the overlay and then the result screen stand
-  // alone, and the pause button no longer answers (it would unfreeze the stage below).
-  pauseLayer->hide();
-  pauseToggle->setSelectedIndex(0);
-  pauseToggle->setEnabled(false);
+  // A pause taken during the fall stays open under the overlay: the overlay swallows every touch,
+  // so neither the pause window's buttons nor the pause toggle below it can be reached.
   GameOverLayer* overlay = GameOverLayer::create(this);
   addChild(overlay, 10);
   currentModal = overlay;
@@ -161,20 +158,6 @@ void StageScene::updateBossHPGauge(int hp) {
   const int full = PlayData::getInstance()->getBossHP();
   const double percent = full != 0 ? static_cast<double>(hp) / full * 100.0 : 0.0;
   bossHpBar->setPercentage(static_cast<float>(percent));
-}
-
-float StageScene::getHudLine() const {
-  float line = GameData::getInstance()->getWindowSize().getMaxY();
-  const eng::Node* hud[] = {scoreNumber, pauseToggle, bossGaugeBack, bossHpBar};
-  for (const eng::Node* node : hud) {
-    if (!node) continue;
-    const eng::Size size = node->getContentSize();
-    const eng::Vec2 a = gameLayer->convertToNodeSpace(node->convertToWorldSpace(eng::Vec2{0, 0}));
-    const eng::Vec2 b = gameLayer->convertToNodeSpace(
-        node->convertToWorldSpace(eng::Vec2{size.width, size.height}));
-    line = std::min({line, a.y, b.y});
-  }
-  return line;
 }
 
 void StageScene::addScore(int points) {

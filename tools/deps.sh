@@ -10,7 +10,7 @@ packages=(
   openjdk-17-jdk-headless
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  python3 python3-pil lame
+  python3 python3-pil python3-numpy lame
   python3-asyncpg python3-sortedcontainers python3-psycopg postgresql
 )
 missing=()

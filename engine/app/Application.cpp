@@ -29,6 +29,7 @@ int Application::run(const RunConfig& config) {
     loop->setOffscreenFrameSize(config.frameSize);
   } else {
     loop->setPreferredFrameSize(config.frameSize);
+    loop->setRendererChoice(config.renderer);
   }
 
   initContextAttributes();

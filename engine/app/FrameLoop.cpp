@@ -45,7 +45,8 @@ bool FrameLoop::openView(const std::string& viewTitle) {
   if (!headless && !window) {
     if (!session) session = std::make_unique<SdlSession>();
     std::unique_ptr<Window> opened;
-    if (session->startVideo()) opened = Window::open(title, preferredFrameSize, contextAttributes);
+    if (session->startVideo())
+      opened = Window::open(title, preferredFrameSize, contextAttributes, rendererChoice);
     if (opened) {
       Director::getInstance()->setView(nullptr);
       window = opened.get();
@@ -215,6 +216,7 @@ void FrameLoop::reset() {
   title.clear();
   preferredFrameSize = Size(640, 1136);
   offscreenFrameSize = Size(640, 1136);
+  rendererChoice = RendererChoice::Auto;
   onBackground = nullptr;
   onForeground = nullptr;
   AutoreleasePool::getInstance()->drain();

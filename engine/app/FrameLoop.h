@@ -15,6 +15,7 @@
 #include "engine/app/RunConfig.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/ContextAttributes.h"
+#include "engine/render/WindowBackend.h"
 
 namespace eng {
 
@@ -38,6 +39,8 @@ class FrameLoop {
   // stays (see Director::frameResized).
   void setOffscreenFrameSize(const Size& size);
   void setContextAttributes(const ContextAttributes& attributes) { contextAttributes = attributes; }
+  // What draws a window opened from now on.
+  void setRendererChoice(RendererChoice choice) { rendererChoice = choice; }
   const ContextAttributes& getContextAttributes() const { return contextAttributes; }
 
   // Opens the view and hands it to the Director: a window with that title, or in headless mode or
@@ -84,6 +87,7 @@ class FrameLoop {
   Size preferredFrameSize = Size(640, 1136);
   Size offscreenFrameSize = Size(640, 1136);
   ContextAttributes contextAttributes;
+  RendererChoice rendererChoice = RendererChoice::Auto;
   std::string title;
   std::unique_ptr<SdlSession> session;
   std::unique_ptr<View> view;

@@ -137,6 +137,9 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
       if (!takeValue("NAME")) return false;
       if (!isSceneName(value)) return badValue("a scene name such as splash or stage");
       out.firstScene = value;
+    } else if (option == "--renderer") {
+      if (!takeValue("auto|gpu|software")) return false;
+      if (!parseRendererChoice(value, out.renderer)) return badValue("auto, gpu or software");
     } else if (option == "--server") {
       if (!takeValue("URL")) return false;
       if (!isServerUrl(value)) return badValue("an http:// or https:// address");
@@ -166,6 +169,10 @@ std::string LaunchOptions::usage(const std::string& program) {
          "...)\n"
          "  --server URL            base address of the ranking server\n"
          "  --stats                 log the frame rate and the worst frame time of each second\n"
+         "  --renderer auto|gpu|software\n"
+         "                          what draws the window: auto takes a real GPU and draws in "
+         "software\n"
+         "                          where the only GL is a software one (default auto)\n"
          "  --help                  show this text\n";
 }
 

@@ -1,6 +1,6 @@
 // The command-line options shared by the desktop launcher and the Java host: headless mode,
 // window size, data folder, frame limit, seed, scripted input, screenshots, first scene, server
-// address and frame statistics. A plain value filled by parse().
+// address, frame statistics and the renderer of a window. A plain value filled by parse().
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@ class LaunchOptions {
  public:
   // Exit code for unknown options and bad values.
   static constexpr int kUsageError = 2;
+  // Exit code when another running copy of the game already uses the data folder.
+  static constexpr int kDataFolderInUse = 3;
 
   // Parses the arguments after the program name. On a fault returns false with a message that
   // names the option.
@@ -41,6 +43,7 @@ class LaunchOptions {
   std::string firstScene;  // empty: the splash scene
   std::string serverUrl;   // empty: the build's server address
   bool stats = false;      // log the frame rate and the worst frame of each second
+  RendererChoice renderer = RendererChoice::Auto;  // what draws a window
   bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/WindowBackend.h"
 
 namespace eng {
 
@@ -28,6 +29,8 @@ struct RunConfig {
   std::vector<ScreenshotRequest> screenshots;
   // Log the frame rate and the longest frame of each second (FrameStats).
   bool stats = false;
+  // What draws a window.
+  RendererChoice renderer = RendererChoice::Auto;
 };
 
 }  // namespace eng

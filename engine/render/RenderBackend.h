@@ -50,6 +50,10 @@ class RenderBackend {
   virtual Color4B readPixel(int x, int y) = 0;
   // The target (a window) took a new size: the framebuffer follows it.
   virtual void targetResized() {}
+  // Before a frame: the design area (its size in design points) is shown at the viewport of the
+  // target. A backend may then draw the design area alone at its own size, one pixel a point,
+  // and scale it into the viewport when shown; getPixelSize tells which.
+  virtual void setDrawingArea(const Size& design, const PixelRect& viewport) {}
   // Number of batches (draw calls) in the last frame.
   virtual int getLastBatchCount() const = 0;
 };

@@ -62,6 +62,9 @@ void Renderer::drawQuad(Texture* texture, const Rect& texRect, const Rect& quad,
       float texW = std::fabs(texRect.size.width), texH = std::fabs(texRect.size.height);
       float across = (br - bl).length(), up = (tl - bl).length();
       nearest = texW > 0 && texH > 0 && across >= 2 * texW && up >= 2 * texH;
+      // One frame pixel a texel on whole-pixel corners: smoothing would blend nothing.
+      nearest = nearest || (across == texW && up == texH && bl.y == br.y && bl.x == tl.x &&
+                            bl.x == std::floor(bl.x) && tl.y == std::floor(tl.y));
     } else {
       nearest = filter == TextureFilter::Nearest;
     }

@@ -11,9 +11,10 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/render/internal/BandWorkers.h"
-#include "engine/render/internal/SpanDrawing.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/BandWorkers.h"
+#include "engine/render/internal/FrameScaler.h"
+#include "engine/render/internal/SpanDrawing.h"
 #include "engine/render/internal/TriangleWalk.h"
 
 namespace eng {
@@ -52,6 +53,14 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::create(int width, 
   const auto cores = static_cast<int>(std::thread::hardware_concurrency());
   backend->drawingThreads = std::clamp(cores, 1, MAX_DRAWING_THREADS);
   return backend;
+}
+
+bool SoftwareRenderBackend::scaleInto(SDL_Surface* target, const PixelRect& into) {
+  if (!FrameScaler::canScale(surface, target)) return false;
+  if (!scaler) scaler = std::make_unique<FrameScaler>();
+  if (drawingThreads > 1 && !workers) workers = std::make_unique<BandWorkers>(drawingThreads - 1);
+  scaler->scale(surface, target, into.x, into.y, into.w, into.h, workers.get());
+  return true;
 }
 
 SoftwareRenderBackend::~SoftwareRenderBackend() {

@@ -136,15 +136,26 @@ void Director::stepFrame() {
 }
 
 void Director::drawScene(Renderer& target) {
+  RenderBackend* backend = target.getBackend();
+  backend->setDrawingArea(designSize, viewport);
+  const Size drawn = backend->getPixelSize();
+  float scale = viewScale;
+  PixelRect area = viewport;
+  if (drawn != frameSize) {
+    // The backend draws the design area alone, one pixel a point (its frame the design size
+    // rounded), and scales it when shown.
+    scale = 1;
+    area = PixelRect{0, 0, static_cast<int>(drawn.width), static_cast<int>(drawn.height)};
+  }
   AffineTransform toFrame;
-  toFrame.a = viewScale;
-  toFrame.d = -viewScale;
-  toFrame.tx = static_cast<float>(viewport.x);
-  toFrame.ty = static_cast<float>(viewport.y + viewport.h);
+  toFrame.a = scale;
+  toFrame.d = -scale;
+  toFrame.tx = static_cast<float>(area.x);
+  toFrame.ty = static_cast<float>(area.y + area.h);
   target.setViewTransform(toFrame);
-  const bool whole = viewport.w == static_cast<int>(frameSize.width) &&
-                     viewport.h == static_cast<int>(frameSize.height);
-  target.setViewport(whole ? nullptr : &viewport);
+  const bool whole =
+      area.w == static_cast<int>(drawn.width) && area.h == static_cast<int>(drawn.height);
+  target.setViewport(whole ? nullptr : &area);
   target.beginFrame(clearColor);
   if (runningScene) runningScene->visit(&target, AffineTransform::IDENTITY, 255, Color3B::WHITE);
   target.endFrame();

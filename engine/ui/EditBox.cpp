@@ -1,5 +1,8 @@
 #include "engine/ui/EditBox.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/input/InputDispatcher.h"
@@ -17,6 +20,30 @@ constexpr float kPadding = 8;
 // A label is one texture; these keep it within what any renderer can hold, however much is typed.
 constexpr size_t kShownCharsSingleLine = 200;
 constexpr size_t kShownCharsMultiLine = 2000;
+
+size_t countChars(const std::string& s) {
+  size_t count = 0;
+  for (unsigned char c : s) count += (c & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+// Byte offset just past `count` code points of valid UTF-8 text from byte `start` on.
+size_t skipChars(const std::string& s, size_t start, size_t count) {
+  size_t i = start;
+  while (i < s.size()) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      if (count == 0) break;
+      --count;
+    }
+    ++i;
+  }
+  return i;
+}
+
+// Byte offset just past the first `count` code points of valid UTF-8 text.
+size_t headEnd(const std::string& s, size_t count) {
+  return skipChars(s, 0, count);
+}
 
 // Byte offset where the last `count` code points of valid UTF-8 text begin.
 size_t tailStart(const std::string& s, size_t count) {
@@ -59,6 +86,7 @@ bool EditBox::init(const Size& size, Scale9Sprite* frame) {
   listener->onTouchEnded = [this](Touch* t, Event* e) { touchEnded(t, e); };
   InputDispatcher::getInstance()->addListener(listener.get(), this);
   refresh();
+  layOut();
   return true;
 }
 
@@ -75,7 +103,21 @@ void EditBox::onExit() {
 
 void EditBox::setText(const std::string& value) {
   text = clean(value);
+  limitText();
   refresh();
+}
+
+void EditBox::setMaxLength(size_t characters) {
+  maxLength = characters;
+  limitText();
+  refresh();
+}
+
+void EditBox::limitText() {
+  textChars = countChars(text);
+  if (maxLength == 0 || textChars <= maxLength) return;
+  text.erase(headEnd(text, maxLength));
+  textChars = maxLength;
 }
 
 // Every setter that changes a label's size lays the labels out again: whether a text overflows
@@ -119,6 +161,7 @@ void EditBox::setInputMode(InputMode mode) {
   inputMode = mode;
   placeholder = clean(placeholderSource);
   text = clean(text);
+  limitText();
   composition = clean(composition);
   refresh();
 }
@@ -164,12 +207,16 @@ void EditBox::insertText(const std::string& value) {
   if (!editing) return;
   std::string cleaned = clean(value);
   composition.clear();
-  if (cleaned.empty()) {
-    refresh();
-    return;
-  }
-  text += cleaned;
   refresh();
+  // Only the inserted text is looked at: a keystroke costs the same however long the text is.
+  size_t added = countChars(cleaned);
+  if (maxLength != 0 && textChars + added > maxLength) {
+    added = maxLength - textChars;
+    cleaned.erase(headEnd(cleaned, added));
+  }
+  if (cleaned.empty()) return;
+  text += cleaned;
+  textChars += added;
   RefPtr<EditBox> keep(this);
   if (EditBoxDelegate* d = getDelegate()) d->onTextChanged(this, text);
 }
@@ -188,6 +235,7 @@ bool EditBox::handleKey(KeyCode key, bool pressed) {
     case KeyCode::Backspace:
       if (pressed && !text.empty()) {
         text.erase(tailStart(text, 1));
+        --textChars;
         refresh();
         RefPtr<EditBox> keep(this);
         if (EditBoxDelegate* d = getDelegate()) d->onTextChanged(this, text);
@@ -237,41 +285,76 @@ std::string EditBox::clean(const std::string& raw) const {
   return out;
 }
 
+EditBox::ShownTail EditBox::shownTail() const {
+  if (inputMode == InputMode::SingleLine) return {kShownCharsSingleLine, 0};
+  // A text taller than the box shows its end, so only the lines that fit can be seen: at most
+  // one line more than the box's height holds, each of at most as many characters as the
+  // narrowest glyphs (a quarter of the font size) fill, plus its line break. Laying out only
+  // that tail keeps a long text as cheap to show as a short one.
+  const Size size = getContentSize();
+  const float lineHeight = textLabel ? textLabel->getLineHeight() : 0;
+  if (!(lineHeight > 0) || !(fontSize >= 1)) return {kShownCharsMultiLine, 0};
+  const float lines = std::max(1.0f, std::ceil((size.height - 2 * kPadding) / lineHeight) + 1);
+  const float perLine = std::max(1.0f, std::ceil((size.width - 2 * kPadding) / (fontSize / 4)) + 1);
+  const float limit = lines * perLine;
+  if (limit >= kShownCharsMultiLine) return {kShownCharsMultiLine, 0};
+  return {static_cast<size_t>(limit), static_cast<size_t>(perLine)};
+}
+
 std::string EditBox::getDisplayedText() const {
   if (text.empty() && composition.empty() && !editing) return placeholder;
   std::string shown = text + composition;
-  size_t limit = inputMode == InputMode::Any ? kShownCharsMultiLine : kShownCharsSingleLine;
-  shown.erase(0, tailStart(shown, limit));
+  const ShownTail tail = shownTail();
+  size_t from = tailStart(shown, tail.chars);
+  if (from > 0 && tail.lineChars > 0) {
+    // Cut where a line begins, so the lines in view wrap as they do in the whole text. The
+    // tail holds a line more than the box shows, so a cut within its first line keeps them all.
+    const size_t firstLineEnd = skipChars(shown, from, tail.lineChars);
+    const size_t lineStart = shown.find('\n', from);
+    if (lineStart != std::string::npos && lineStart < firstLineEnd) from = lineStart + 1;
+  }
+  shown.erase(0, from);
   if (editing) shown += "|";
   return shown;
 }
 
-void EditBox::refresh() {
+void EditBox::visit(Renderer* renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+                    const Color3B& parentColor) {
+  layOut();
+  Node::visit(renderer, parentToWorld, parentOpacity, parentColor);
+}
+
+void EditBox::layOut() {
+  if (!layoutPending) return;
+  layoutPending = false;
   if (!textLabel || !placeholderLabel) return;
   Size size = getContentSize();
   bool multiLine = inputMode == InputMode::Any;
   bool showPlaceholder = text.empty() && composition.empty() && !editing;
+  const float innerWidth = size.width - 2 * kPadding;
+  const float innerHeight = size.height - 2 * kPadding;
   textLabel->setTextColor(Color4B(fontColor, 255));
   placeholderLabel->setTextColor(Color4B(placeholderColor, 255));
   textLabel->setVisible(!showPlaceholder);
   placeholderLabel->setVisible(showPlaceholder);
+  // The wrap width first, each only when it changes: every change renders the label again.
+  // One line never wraps (a box switched from many lines to one drops its wrap width).
+  const float wrap = multiLine ? innerWidth : 0;
+  for (Label* label : {textLabel, placeholderLabel}) {
+    if (label->getDimensions().width != wrap) label->setWidth(wrap);
+  }
   if (showPlaceholder) {
     placeholderLabel->setString(placeholder);
   } else {
     textLabel->setString(getDisplayedText());
   }
-  const float innerWidth = size.width - 2 * kPadding;
-  const float innerHeight = size.height - 2 * kPadding;
   for (Label* label : {textLabel, placeholderLabel}) {
     if (multiLine) {
-      label->setWidth(innerWidth);
       // Text taller than the box shows its end, where the typing goes on.
       bool overflows = label->getContentSize().height > innerHeight;
       label->setAnchorPoint(overflows ? Vec2(0, 0) : Vec2(0, 1));
       label->setPosition(kPadding, overflows ? kPadding : size.height - kPadding);
     } else {
-      // One line never wraps (a box switched from many lines to one drops its wrap width).
-      label->setWidth(0);
       // Likewise a line wider than the box shows its end.
       bool overflows = label->getContentSize().width > innerWidth;
       label->setAnchorPoint(overflows ? Vec2(1, 0.5f) : Vec2(0, 0.5f));

@@ -11,7 +11,9 @@
 // A text field drawn over a 9-slice picture. A tap on it starts editing with the platform's text
 // input (input-method composition is shown as it is typed); Enter in single-line mode, the back
 // key, or a tap outside ends it and reports "return". Typed and pasted text is kept as valid
-// UTF-8 whatever arrives. The box owns its background and labels; the delegate is not owned.
+// UTF-8 whatever arrives, within an optional length limit. A keystroke only changes the text;
+// the labels are laid out again when the box is next drawn, so a burst of keystrokes costs one
+// layout a frame. The box owns its background and labels; the delegate is not owned.
 namespace eng {
 
 class Event;
@@ -31,6 +33,10 @@ class EditBox : public TextInputTarget {
 
   void setText(const std::string& text);
   const std::string& getText() const { return text; }
+  // The most characters the text may hold (0: no limit). Typing and pasting past it are
+  // refused: a paste keeps what fits. A longer text already in the box is cut to it.
+  void setMaxLength(size_t characters);
+  size_t getMaxLength() const { return maxLength; }
   void setFontName(const std::string& name);
   void setFontSize(float size);
   void setFontColor(const Color3B& color);
@@ -62,14 +68,29 @@ class EditBox : public TextInputTarget {
   // Returns true when the key was used for typing and must not reach key listeners.
   bool handleKey(KeyCode key, bool pressed) override;
 
+  // Lays the labels out now if anything changed since they last were; drawing does it first.
+  void layOut();
+  void visit(Renderer* renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+             const Color3B& parentColor) override;
+
  private:
   bool touchBegan(Touch* touch, Event* event);
   void touchEnded(Touch* touch, Event* event);
   bool containsWorldPoint(Vec2 point);
   bool isShownOnScreen() const;
   void stopTextInput();
-  void refresh();
+  // Asks for a layout before the next drawing.
+  void refresh() { layoutPending = true; }
   std::string clean(const std::string& raw) const;
+  // How much of the end of the text can be in view: at most `chars` characters, in lines of at
+  // most `lineChars` (0: lines are not counted).
+  struct ShownTail {
+    size_t chars;
+    size_t lineChars;
+  };
+  ShownTail shownTail() const;
+  // Keeps the text within the length limit and its character count up to date.
+  void limitText();
 
   Scale9Sprite* background = nullptr;
   Label* textLabel = nullptr;
@@ -89,6 +110,10 @@ class EditBox : public TextInputTarget {
   ReturnType returnType = ReturnType::Default;
   InputMode inputMode = InputMode::SingleLine;
   bool editing = false;
+  bool layoutPending = true;
+  size_t maxLength = 0;
+  // Characters (code points) of `text`, kept as it changes so that no keystroke counts them.
+  size_t textChars = 0;
 };
 
 }  // namespace eng

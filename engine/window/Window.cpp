@@ -11,7 +11,8 @@
 namespace eng {
 
 std::unique_ptr<Window> Window::open(const std::string& title, const Size& size,
-                                     const ContextAttributes& attributes) {
+                                     const ContextAttributes& attributes,
+                                     RendererChoice rendererChoice) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     logAt(LogLevel::Warning, "engine", "no window: the video system is not started");
     return nullptr;
@@ -43,7 +44,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Size& size,
     logAt(LogLevel::Warning, "engine", "window not created: %s", SDL_GetError());
     return nullptr;
   }
-  std::unique_ptr<RenderBackend> backend = createWindowBackend(made);
+  std::unique_ptr<RenderBackend> backend = createWindowBackend(made, rendererChoice);
   if (!backend) {
     SDL_DestroyWindow(made);
     return nullptr;
@@ -61,7 +62,11 @@ Window::~Window() {
 }
 
 Size Window::getFrameSize() const {
-  return renderer->getBackend()->getPixelSize();
+  // Window coordinates are frame pixels (no high-DPI doubling); the backend may draw a frame of
+  // another size and scale it when shown.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return Size(static_cast<float>(w), static_cast<float>(h));
 }
 
 void Window::present() {

@@ -8,6 +8,7 @@
 
 #include "engine/render/ContextAttributes.h"
 #include "engine/render/View.h"
+#include "engine/render/WindowBackend.h"
 
 struct SDL_Window;
 
@@ -19,7 +20,8 @@ class Window : public View {
   // nullptr (and a log line) when none can be opened. The context attributes are asked of the
   // drawing context before the window exists.
   static std::unique_ptr<Window> open(const std::string& title, const Size& size,
-                                      const ContextAttributes& attributes);
+                                      const ContextAttributes& attributes,
+                                      RendererChoice renderer = RendererChoice::Auto);
   ~Window() override;
 
   Size getFrameSize() const override;

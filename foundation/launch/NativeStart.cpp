@@ -12,6 +12,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/AndroidLog.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/scene/Director.h"
 #include "foundation/FirstScene.h"
 #include "foundation/GameApplication.h"
@@ -31,6 +32,7 @@ eng::RunConfig runConfigFor(const eng::LaunchOptions& options) {
   config.frameLimit = options.hasFrameLimit() ? static_cast<long>(options.frames) : -1;
   config.screenshots = options.screenshots;
   config.stats = options.stats;
+  config.renderer = options.renderer;
   return config;
 }
 
@@ -54,6 +56,20 @@ extern "C" int halvoreen_start(int argc, char** argv) {
   FirstScene::select(options.firstScene);
 
   if (!options.dataDir.empty()) eng::FileUtils::getInstance()->setDataDir(options.dataDir);
+  // Two copies on one save would each overwrite the other's progress: the second one leaves
+  // before it reads or writes anything.
+  std::string lockError;
+  switch (eng::DataFolderLock::acquire(eng::FileUtils::getInstance()->getDataDir(), lockError)) {
+    case eng::DataFolderLock::Result::Held:
+      break;
+    case eng::DataFolderLock::Result::InUse:
+      eng::logAt(eng::LogLevel::Error, "main", "%s; not starting a second one", lockError.c_str());
+      return eng::LaunchOptions::kDataFolderInUse;
+    case eng::DataFolderLock::Result::Unavailable:
+      eng::logAt(eng::LogLevel::Warning, "main", "%s; starting without the one-copy guard",
+                 lockError.c_str());
+      break;
+  }
   if (options.hasSeed) eng::Random::getInstance()->seed(options.seed);
   if (!options.serverUrl.empty()) NetworkData::getInstance()->setServerAddress(options.serverUrl);
   eng::Audio::installForLaunch(options.headless);

@@ -15,7 +15,6 @@ bool FlipButton::init(const std::string& front, const std::string& back) {
   card = FlipTurn::addCard(this, front, "FlipButton");
   if (card == nullptr) return false;
   state = FRONT;
-  ownedTouchId = NO_TOUCH;
   return true;
 }
 
@@ -36,7 +35,6 @@ void FlipButton::setDefault() {
   card->setTexture(frontImage);
   card->setScale(1.0f, 1.0f);
   state = FRONT;
-  ownedTouchId = NO_TOUCH;
 }
 
 eng::Rect FlipButton::getRect() const {
@@ -47,18 +45,12 @@ bool FlipButton::isInside(eng::Touch* touch) const {
   return getRect().containsPoint(convertToNodeSpace(touch->getLocation()));
 }
 
-// A touch that begins elsewhere never acts on the card, even when it is let go over it: only
-// the touch the card follows turns it and runs the callback.
 bool FlipButton::onTouchBegan(eng::Touch* touch, eng::Event*) {
-  if (isInside(touch)) {
-    ownedTouchId = touch->getId();
-    flipBackAnimation();
-  }
+  if (isInside(touch)) flipBackAnimation();
   return true;
 }
 
 void FlipButton::onTouchMoved(eng::Touch* touch, eng::Event*) {
-  if (touch->getId() != ownedTouchId) return;
   if (isInside(touch)) {
     flipBackAnimation();
   } else {
@@ -66,11 +58,8 @@ void FlipButton::onTouchMoved(eng::Touch* touch, eng::Event*) {
   }
 }
 
-// The callback runs within the lift; the card stays on (or keeps turning to) its back. The
-// card lets go of the touch first, so whatever the callback does, the lift counts once.
+// The callback runs within the lift; the card stays on (or keeps turning to) its back.
 void FlipButton::onTouchEnded(eng::Touch* touch, eng::Event*) {
-  if (touch->getId() != ownedTouchId) return;
-  ownedTouchId = NO_TOUCH;
   if (isInside(touch) && callback) {
     callback();
   } else {
@@ -78,7 +67,6 @@ void FlipButton::onTouchEnded(eng::Touch* touch, eng::Event*) {
   }
 }
 
-void FlipButton::onTouchCancelled(eng::Touch* touch, eng::Event*) {
-  if (touch->getId() != ownedTouchId) return;
+void FlipButton::onTouchCancelled(eng::Touch*, eng::Event*) {
   setDefault();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <climits>
 #include <functional>
 #include <string>
 
@@ -15,15 +14,15 @@ class Touch;
 
 // A two-sided card button (the title page's menu cards, the selection page's start card):
 // touching turns it to its back, sliding off turns it to its front again, lifting on it runs
-// its callback. The owner hands it every touch; it follows one touch at a time, the one that
-// last began on it, and ignores every other. The card sprite is its only child.
+// its callback. It looks at no touch id: every touch the owner hands it acts on it, so an owner
+// that wants a rule about which touches count applies it before handing them on. The card
+// sprite is its only child.
 class FlipButton : public eng::Node {
  public:
   using Callback = std::function<void()>;
 
   static constexpr float BACK_HALF_TURN = 0.08f;
   static constexpr float FRONT_HALF_TURN = 0.2f;
-  static constexpr int NO_TOUCH = INT_MAX;
 
   // Null when the front picture cannot be loaded.
   static FlipButton* create(const std::string& front, const std::string& back);
@@ -33,9 +32,11 @@ class FlipButton : public eng::Node {
   void setCallback(const Callback& callback);
   void flipBackAnimation();
   void flipFrontAnimation();
-  // Back on its front at once, every turn stopped, following no touch.
+  // Back on its front at once, every turn stopped.
   void setDefault();
   eng::Rect getRect() const;
+  // Whether the touch's point lies on the card (its edge counts as on it).
+  bool isInside(eng::Touch* touch) const;
 
   bool onTouchBegan(eng::Touch* touch, eng::Event* event);
   void onTouchMoved(eng::Touch* touch, eng::Event* event);
@@ -46,12 +47,9 @@ class FlipButton : public eng::Node {
   eng::Sprite* getCard() const { return card; }
 
  private:
-  bool isInside(eng::Touch* touch) const;
-
   eng::Sprite* card = nullptr;
   std::string frontImage;
   std::string backImage;
   Callback callback;
   FlipState state = FRONT;
-  int ownedTouchId = NO_TOUCH;
 };

@@ -1,15 +1,21 @@
 """A small chiptune synthesizer: square, triangle and noise voices with simple
-envelopes, mixed into 22.05 kHz mono and encoded to MP3 with lame.
+envelopes, mixed into 44.1 kHz mono and encoded to MP3 with lame.
 
 Tracks are short loops written as note strings so that they stay small and
-build fast; the loop length is a whole number of bars so the seam is clean."""
+build fast; the loop length is a whole number of bars so the seam is clean.
+Every track is brought to one loudness, measured as a player's ear weighs it
+(integrated loudness with K-weighting and gating), and every effect to a level
+a few loudness units above the music, with room left for hits stacked over the
+loudest passage of any track."""
 import math
 import os
 import subprocess
 import tempfile
-from array import array
 
-RATE = 22050
+import numpy as np
+
+# The device rate: nothing is resampled on the way out, and the band reaches 16 kHz.
+RATE = 44100
 
 NOTE_INDEX = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
 
@@ -29,20 +35,45 @@ def freq(note):
 
 def _wave(kind, phase):
     if kind == "square":
-        return 1.0 if phase < 0.5 else -1.0
+        return np.where(phase < 0.5, 1.0, -1.0)
     if kind == "pulse":
-        return 1.0 if phase < 0.25 else -1.0
+        return np.where(phase < 0.25, 1.0, -1.0)
     if kind == "tri":
-        return 4 * phase - 1 if phase < 0.5 else 3 - 4 * phase
+        return np.where(phase < 0.5, 4 * phase - 1, 3 - 4 * phase)
     if kind == "saw":
         return 2 * phase - 1
-    return math.sin(2 * math.pi * phase)
+    return np.sin(2 * np.pi * phase)
+
+
+def _xorshift(seed, count):
+    """`count` noise values in -1..1 from a 32-bit xorshift seeded by `seed`."""
+    x = seed * 2654435761 % 4294967296 or 1
+    out = np.empty(count)
+    for j in range(count):
+        x ^= (x << 13) & 0xFFFFFFFF
+        x ^= x >> 17
+        x ^= (x << 5) & 0xFFFFFFFF
+        out[j] = x
+    return out / 4294967296.0 * 2 - 1
 
 
 class Mix:
-    def __init__(self, seconds):
+    """A mono mix in floating point. A `loop` wraps what rings past its end into its start (the
+    loop plays on into itself); a one-shot sound grows to hold its last release instead."""
+
+    def __init__(self, seconds, loop=False):
         self.n = int(seconds * RATE)
-        self.buf = [0.0] * self.n
+        self.loop = loop
+        self.buf = np.zeros(self.n)
+
+    def _add(self, i0, values):
+        if self.loop:
+            np.add.at(self.buf, (i0 + np.arange(len(values))) % self.n, values)
+            return
+        end = i0 + len(values)
+        if end > len(self.buf):
+            self.buf = np.concatenate([self.buf, np.zeros(end - len(self.buf))])
+        self.buf[i0:end] += values
 
     def tone(self, start, dur, hz, kind="square", vol=0.2, attack=0.005, release=0.05, slide=0.0, vib=0.0):
         """One note; `slide` bends the pitch by that many octaves over the note."""
@@ -50,51 +81,200 @@ class Mix:
         count = int(dur * RATE)
         rel = max(1, int(release * RATE))
         att = max(1, int(attack * RATE))
-        phase = 0.0
-        buf = self.buf
-        n = self.n
-        for k in range(count + rel):
-            i = i0 + k
-            if i >= n:
-                i -= n  # wrap: the tail of a loop's last note rings into its start
-            t = k / RATE
-            f = hz * (2 ** (slide * min(1.0, k / max(1, count)))) if slide else hz
-            if vib:
-                f *= 1 + 0.006 * math.sin(2 * math.pi * 5.5 * t)
-            phase += f / RATE
-            phase -= int(phase)
-            if k < att:
-                env = k / att
-            elif k < count:
-                env = 1.0 - 0.3 * (k - att) / max(1, count)
-            else:
-                env = 0.7 * (1 - (k - count) / rel)
-            buf[i] += _wave(kind, phase) * vol * env
+        k = np.arange(max(0, count + rel))
+        t = k / RATE
+        f = hz * 2 ** (slide * np.minimum(1.0, k / max(1, count))) if slide else np.full(len(k), float(hz))
+        if vib:
+            f = f * (1 + 0.006 * np.sin(2 * np.pi * 5.5 * t))
+        phase = np.cumsum(f / RATE) % 1.0
+        env = np.where(k < att, k / att,
+                       np.where(k < count, 1.0 - 0.3 * (k - att) / max(1, count), 0.7 * (1 - (k - count) / rel)))
+        self._add(i0, _wave(kind, phase) * vol * env)
 
     def noise(self, start, dur, vol=0.2, decay=30.0, seed=1, tone=1.0):
-        """A noise burst (drums, hits); `tone` < 1 holds each sample longer (lower hiss)."""
+        """A noise burst (drums, hits); `tone` < 1 holds each value longer (a lower hiss)."""
         i0 = int(start * RATE)
         count = int(dur * RATE)
-        x = seed * 2654435761 % 4294967296 or 1
-        hold = max(1, int(1 / max(tone, 0.05)))
-        v = 0.0
-        for k in range(count):
-            if k % hold == 0:
-                x ^= (x << 13) & 0xFFFFFFFF
-                x ^= x >> 17
-                x ^= (x << 5) & 0xFFFFFFFF
-                v = (x / 4294967296.0) * 2 - 1
-            i = (i0 + k) % self.n
-            self.buf[i] += v * vol * math.exp(-decay * k / RATE)
+        hold = 1 if tone >= 1 else max(1, int(round(2 / max(tone, 0.05))))
+        values = np.repeat(_xorshift(seed, -(-count // hold)), hold)[:count]
+        self._add(i0, values * vol * np.exp(-decay * np.arange(count) / RATE))
 
-    def pcm(self):
-        peak = max(1e-9, max(abs(v) for v in self.buf))
-        gain = min(1.0, 0.9 / peak)
-        return array("h", (int(max(-1.0, min(1.0, v * gain)) * 32000) for v in self.buf)).tobytes()
 
+# ---- Loudness (integrated loudness after K-weighting and gating, in LUFS of the mono signal) ----
+
+def _k_weighting(n, fs):
+    """The K-weighting filter pair (a high shelf for the head, a high pass for the low end) as a
+    response on the bins of an n-point real FFT."""
+    z = np.exp(-2j * np.pi * np.fft.rfftfreq(n, 1.0 / fs) / fs)
+
+    def biquad(b, a):
+        return (b[0] + b[1] * z + b[2] * z * z) / (a[0] + a[1] * z + a[2] * z * z)
+
+    k = math.tan(math.pi * 1681.974450955533 / fs)
+    q = 0.7071752369554196
+    vh = 10 ** (3.999843853973347 / 20)
+    vb = vh ** 0.4996667741545416
+    a0 = 1 + k / q + k * k
+    shelf = biquad(((vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0),
+                   (1.0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0))
+    k = math.tan(math.pi * 38.13547087602444 / fs)
+    q = 0.5003270373238773
+    a0 = 1 + k / q + k * k
+    high_pass = biquad((1.0, -2.0, 1.0), (1.0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0))
+    return shelf * high_pass
+
+
+def _block_powers(x, fs, periodic):
+    """Mean squares of the K-weighted signal over 400 ms blocks, 100 ms apart. A periodic signal
+    (a loop) is filtered and cut as the endless repetition it is; a one-shot sound is followed by
+    silence, and is at least one block long."""
+    block = int(0.4 * fs)
+    step = int(0.1 * fs)
+    if periodic:
+        n = len(x)
+        y = np.fft.irfft(np.fft.rfft(x) * _k_weighting(n, fs), n)
+        y = np.concatenate([y, y[:block]])
+        starts = np.arange(0, n, step)
+    else:
+        x = np.concatenate([x, np.zeros(max(fs, block))])  # room for the filters to ring out
+        n = len(x)
+        y = np.fft.irfft(np.fft.rfft(x) * _k_weighting(n, fs), n)
+        starts = np.arange(0, max(1, len(x) - block - fs + block // 2), step // 10)  # 10 ms apart
+    energy = np.concatenate([[0.0], np.cumsum(y * y)])
+    return (energy[starts + block] - energy[starts]) / block
+
+
+def heard_band(x, top=16000.0, fs=RATE):
+    """The signal without what lies above `top`, which the encoder drops: the loudness a level is
+    set by is the loudness that is heard."""
+    spectrum = np.fft.rfft(x)
+    spectrum[np.fft.rfftfreq(len(x), 1.0 / fs) > top] = 0
+    return np.fft.irfft(spectrum, len(x))
+
+
+def _lufs(power):
+    return -0.691 + 10 * math.log10(max(power, 1e-20))
+
+
+def integrated_loudness(x, fs=RATE, periodic=True):
+    """Integrated loudness in LUFS: blocks under -70 LUFS are dropped, then those more than
+    10 LU under the mean of the rest."""
+    z = _block_powers(np.asarray(x, dtype=float), fs, periodic)
+    z = z[z > 10 ** ((-70 + 0.691) / 10)]
+    if len(z) == 0:
+        return -70.0
+    gate = _lufs(z.mean()) - 10
+    kept = z[z > 10 ** ((gate + 0.691) / 10)]
+    return _lufs(kept.mean())
+
+
+def momentary_max(x, fs=RATE):
+    """The loudest 400 ms of a short sound, in LUFS: how loud it stands out where it is heard."""
+    return _lufs(_block_powers(np.asarray(x, dtype=float), fs, periodic=False).max())
+
+
+def true_peak(x, periodic=True):
+    """The peak of the signal between its samples too (4 times oversampled), as a share of full
+    scale."""
+    x = np.asarray(x, dtype=float)
+    if not periodic:
+        x = np.concatenate([x, np.zeros(4096)])
+    spectrum = np.fft.rfft(x)
+    up = np.fft.irfft(spectrum, 4 * len(x)) * 4
+    return float(np.abs(up).max())
+
+
+def db(v):
+    return 20 * math.log10(max(v, 1e-12))
+
+
+# ---- Levels ----
+
+# Every track's integrated loudness. The files are mono and the game plays them on both
+# channels, which a loudness meter of the two channels reads 3 LU louder (-23 LUFS).
+MUSIC_LUFS = -26.0
+# Effects stand this far above the music, measured over their loudest 400 ms.
+EFFECT_LIFT = 4.0
+# What the loudest moment of any track plus two hits landing together (the same hit twice, so
+# their peaks add up) may reach, as a share of full scale: under it, with room for the peaks the
+# encoder adds.
+STACK_CEILING = 0.85
+STACKED_HITS = 2
+
+
+# The tracks' peaks are held under this (-12 dBFS): a few kick drums landing on a loud bass note
+# would otherwise reach up to 3 dB higher and leave the hits less room.
+MUSIC_PEAK = 0.25
+
+
+def _sliding_min(g, reach):
+    """The least value within `reach` samples either side, around a loop."""
+    m = g
+    width = 1
+    while width < 2 * reach + 1:
+        m = np.minimum(m, np.roll(m, -width))
+        width *= 2
+    return np.roll(m, reach)
+
+
+def _limit(x, ceiling, reach=96):
+    """A gentle peak limiter for a loop: the gain each sample needs, held over `reach` samples
+    either side and smoothed over as many, so it bends the waveform instead of clipping it."""
+    need = np.minimum(1.0, ceiling / np.maximum(np.abs(x), 1e-12))
+    held = _sliding_min(need, reach)
+    box = np.concatenate([held[-reach:], held, held[:reach]])
+    total = np.concatenate([[0.0], np.cumsum(box)])
+    smooth = (total[2 * reach:] - total[:-2 * reach])[:len(x)] / (2 * reach)
+    return x * smooth
+
+
+_LEVELLED = {}
+
+
+def _at_music_level(name):
+    """One loop of the track at the music's loudness, its peaks under the music's ceiling."""
+    if name not in _LEVELLED:
+        x = _track_mix(name)
+        for _ in range(3):
+            x = x * 10 ** ((MUSIC_LUFS - integrated_loudness(heard_band(x))) / 20)
+            x = _limit(x, MUSIC_PEAK * 0.95)
+        _LEVELLED[name] = x
+    return _LEVELLED[name]
+
+
+def music_peak_ceiling():
+    """The highest true peak of any track at its level."""
+    return max(true_peak(_at_music_level(n)) for n in TRACKS)
+
+
+def _effect_gain(name, x):
+    gain = 10 ** ((MUSIC_LUFS + EFFECT_LIFT - momentary_max(heard_band(x))) / 20)
+    if name == "hit":
+        room = (STACK_CEILING - music_peak_ceiling()) / STACKED_HITS
+        gain = min(gain, room / true_peak(x, periodic=False))
+    return gain
+
+
+def _to_pcm(x):
+    return (np.clip(np.round(x * 32767), -32767, 32767)).astype("<i2").tobytes()
+
+
+# ---- Encoding ----
 
 # Samples of a loop's own end and start encoded before and after it (see encode).
 LOOP_CONTEXT = 1152
+# Tracks at an average of 80 kbit/s with the band cut at 16 kHz. Measured on the stage 0 track
+# (decoded again and compared with the source): of the source's energy between 12 and 16 kHz,
+# 56 % survives at 48 kbit/s, 79 % at 64, 90 % at 80, and no more at 96 or 128, which only grow
+# the file (about 9.5 KiB a second at 80).
+MUSIC_KBPS = 80
+# Effects at a constant 96 kbit/s: a first frame large enough for lame's info header, so that a
+# decoder trims the encoder's delay and an effect's first sample is its attack.
+EFFECT_KBPS = 96
+# Silence after an effect: the mixer's MP3 loader can drop up to the last 512 decoded samples of
+# a file (it does when it converts the rate), and lame pads the last frame; this keeps every
+# audible sample clear of both.
+EFFECT_TAIL = 2048
 
 
 def _crc16(data):
@@ -106,17 +286,23 @@ def _crc16(data):
     return crc
 
 
-def _widen_trim(mp3, lead, tail):
-    """Adds `lead` and `tail` samples to the encoder delay and padding in lame's info header, so
-    that a decoder drops them too, and renews the header's checksum."""
+def _info_tag(mp3):
+    """The offset of lame's LAME extension in the info header of the first frame, or -1."""
     tag = next((i for i in range(64) if mp3[i:i + 4] in (b"Xing", b"Info")), -1)
     if tag < 0:
-        raise RuntimeError("lame wrote no info header")
+        return -1
     flags = int.from_bytes(mp3[tag + 4:tag + 8], "big")
     # The frame count, byte count, seek table and quality fields are each there when flagged.
     ext = tag + 8 + 4 * (flags & 1) + 4 * (flags >> 1 & 1) + 100 * (flags >> 2 & 1)
     ext += 4 * (flags >> 3 & 1)
-    if mp3[ext:ext + 4] != b"LAME":
+    return ext if mp3[ext:ext + 4] == b"LAME" else -1
+
+
+def _widen_trim(mp3, lead, tail):
+    """Adds `lead` and `tail` samples to the encoder delay and padding in lame's info header, so
+    that a decoder drops them too, and renews the header's checksum."""
+    ext = _info_tag(mp3)
+    if ext < 0:
         raise RuntimeError("lame wrote no encoder delay")
     at = ext + 21  # 12 bits of delay, 12 of padding
     delay = (mp3[at] << 4 | mp3[at + 1] >> 4) + lead
@@ -129,21 +315,23 @@ def _widen_trim(mp3, lead, tail):
     return bytes(out)
 
 
-def encode(pcm, kbps=32, loop=False):
-    """MP3 bytes of 22.05 kHz mono PCM.
+def encode(pcm, loop=False):
+    """MP3 bytes of 44.1 kHz mono PCM: a loop at the music's bit rate, a one-shot at the effects'.
 
-    A `loop` plays without a gap. lame's info header records the encoder's delay and padding and
-    so the exact sample count, which a decoder trims. lame writes that header only into a file it
-    can seek back in, and only when the first frame can hold it, which at this rate takes more than
-    32 kbit/s: loops are therefore encoded at an average bit rate, whose header frame is a larger
-    one. An encoder that sees silence before a loop's start and after its end smears its coding
-    noise over those edges, a click at every loop point; so the loop is encoded with its own end
-    before it and its own start after it, and the header's delay and padding cover those too."""
-    rate = ["--abr", str(kbps)] if loop else ["--cbr", "-b", str(kbps)]
+    lame's info header records the encoder's delay and padding and so the exact sample count,
+    which a decoder trims: without it every sound starts late by the delay (about 25 ms here).
+    lame writes that header only into a file it can seek back in, and only when the first frame
+    can hold it; both rates here give frames large enough. A `loop` plays without a gap. An
+    encoder that sees silence before a loop's start and after its end smears its coding noise
+    over those edges, a click at every loop point; so the loop is encoded with its own end before
+    it and its own start after it, and the header's delay and padding cover those too."""
     if loop:
         edge = LOOP_CONTEXT * 2  # bytes of 16-bit samples
         pcm = pcm[-edge:] + pcm + pcm[:edge]
-    cmd = ["lame", "--quiet", "-r", "-s", "22.05", "--bitwidth", "16", "--signed", "--little-endian",
+        rate = ["--abr", str(MUSIC_KBPS), "--lowpass", "16"]
+    else:
+        rate = ["--cbr", "-b", str(EFFECT_KBPS)]
+    cmd = ["lame", "--quiet", "-r", "-s", "44.1", "--bitwidth", "16", "--signed", "--little-endian",
            "-m", "m", *rate, "--noreplaygain", "-"]
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "out.mp3")
@@ -151,7 +339,11 @@ def encode(pcm, kbps=32, loop=False):
         data = open(out, "rb").read() if run.returncode == 0 and os.path.exists(out) else b""
     if not data:
         raise RuntimeError("lame failed: " + run.stderr.decode(errors="replace"))
-    return _widen_trim(data, LOOP_CONTEXT, LOOP_CONTEXT) if loop else data
+    if loop:
+        return _widen_trim(data, LOOP_CONTEXT, LOOP_CONTEXT)
+    if _info_tag(data) < 0:
+        raise RuntimeError("lame wrote no encoder delay: the effect would start late")
+    return data
 
 
 def _seq(mix, notes, step, kind, vol, start=0.0, gate=0.85, until=None, **kw):
@@ -259,10 +451,11 @@ def loop_samples(name):
     return Mix(seconds * reps).n
 
 
-def track(name):
+def _track_mix(name):
+    """One loop of the track before its level is set."""
     spec = TRACKS[name]
     step, seconds, reps = _timing(spec)
-    mix = Mix(seconds * reps)
+    mix = Mix(seconds * reps, loop=True)
     for r in range(reps):
         t0 = r * seconds
         end = t0 + seconds
@@ -273,10 +466,26 @@ def track(name):
         bar = step * 16
         if spec["drums"].strip("."):
             _drums(mix, spec["drums"], step, int(round(seconds / bar)), bar, vol=0.18, start=t0)
-    return encode(mix.pcm(), kbps=32, loop=True)
+    return mix.buf
 
 
-def effect(name):
+# What was measured of each file made in this process, for the generator's table.
+REPORT = {}
+
+
+def track(name):
+    x = _at_music_level(name)
+    data = encode(_to_pcm(x), loop=True)
+    REPORT[name + ".mp3"] = (f"{integrated_loudness(heard_band(x)):6.1f} LUFS integrated, true peak {db(true_peak(x)):5.1f} dBFS,"
+                             f" {MUSIC_KBPS} kbit/s, {len(data) // 1024} KiB")
+    return data
+
+
+EFFECTS = ("decide", "decide_big", "cancel", "page_flick", "hit")
+
+
+def _effect_mix(name):
+    """The effect before its level is set: a one-shot that ends when its last release does."""
     if name == "decide":
         m = Mix(0.25)
         m.tone(0.0, 0.05, freq("e6"), "square", 0.3, release=0.02)
@@ -301,4 +510,26 @@ def effect(name):
         m.tone(0.0, 0.2, 220, "square", 0.3, slide=-1.2, release=0.05)
     else:
         raise KeyError(name)
-    return encode(m.pcm(), kbps=48)
+    return m.buf
+
+
+def effect(name):
+    x = _effect_mix(name)
+    x = x * _effect_gain(name, x)
+    data = encode(_to_pcm(np.concatenate([x, np.zeros(EFFECT_TAIL)])))
+    REPORT[name + ".mp3"] = (f"{momentary_max(heard_band(x)):6.1f} LUFS loudest 400 ms, true peak "
+                             f"{db(true_peak(x, periodic=False)):5.1f} dBFS, {len(data) // 1024} KiB")
+    return data
+
+
+def loudness_of_recording(path, channels=2, fs=RATE):
+    """The integrated loudness of one loop recorded from the game's output (16-bit samples,
+    interleaved), read from its first channel so that it compares with the mono files."""
+    x = np.fromfile(path, dtype="<i2")[::channels] / 32767.0
+    return integrated_loudness(x, fs)
+
+
+def moment_of_recording(path, channels=2, fs=RATE):
+    """The loudest 400 ms of a recorded effect, from its first channel."""
+    x = np.fromfile(path, dtype="<i2")[::channels] / 32767.0
+    return momentary_max(x, fs)

@@ -131,7 +131,7 @@ def _make(name):
         _PRODUCERS = producers()
     t = time.time()
     data = _PRODUCERS[name]()
-    return name, data, time.time() - t
+    return name, data, time.time() - t, audio.REPORT.pop(name, None)
 
 
 # Slow producers first, so the pool's tail is short.
@@ -165,8 +165,11 @@ def main():
     todo = args.only or names
     todo = sorted(todo, key=lambda n: (not n.startswith(HEAVY), n))
     start = time.time()
+    reports = {}
     with Pool(args.jobs) as pool:
-        for name, data, took in pool.imap_unordered(_make, todo):
+        for name, data, took, report in pool.imap_unordered(_make, todo):
+            if report:
+                reports[name] = report
             d = os.path.join(args.out, folder[name])
             os.makedirs(d, exist_ok=True)
             path = os.path.join(d, name)
@@ -179,6 +182,9 @@ def main():
                     f.write(data)
     for fol in sorted(set(folder.values()) | {"fonts"}):
         os.makedirs(os.path.join(args.out, fol), exist_ok=True)
+    # The sound levels as they were set, so that a change to a track shows where it lands.
+    for name in sorted(reports):
+        print(f"sound: {name:18} {reports[name]}")
     print(f"resources: {len(todo)} files in {time.time() - start:.1f} s -> {args.out}")
     if args.stamp:
         with open(args.stamp, "w") as f:

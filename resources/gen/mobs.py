@@ -216,46 +216,94 @@ def boss_portrait(k):
     return img
 
 
-def orb(size, core, rim, hot="white"):
-    """A round enemy bullet: bright core, coloured rim, dark outline."""
-    img = pix.canvas(size, size)
-    c = (size - 1) / 2
-    pix.disc(img, c, c, size / 2 - 1.2, rim)
-    pix.disc(img, c, c, size / 2 - 2.4, core)
-    pix.put(img, int(c) - 1, int(c) - 1, hot)
-    return pix.outline(img)
+# Enemy bullets wear the foes' colours, hues that no shot of the player's side uses (the build's
+# palette check holds them apart from every shot and from each stage's ground): a dark rim on
+# the picture's own edge, so that orbs overlapping in a stream keep a line between them, a
+# saturated body and a pale core. Sizes are the hit boxes' and never change.
+FOE_RIM = "ink"
+
+
+def _rimmed(mask, body, core=None, core_r=0.0, hot=None):
+    """Colours a drawn shape as an enemy bullet: every opaque pixel of `mask` becomes the body
+    colour, those on its edge (beside a transparent pixel or the canvas border) the rim; pixels
+    within core_r of the picture's centre the pale core, and `hot` (x, y) one white glint."""
+    w, h = mask.size
+    src = mask.load()
+    img = pix.canvas(w, h)
+    dst = img.load()
+    cx, cy = w / 2, h / 2
+
+    def solid(x, y):
+        return 0 <= x < w and 0 <= y < h and src[x, y][3] >= 128
+
+    for y in range(h):
+        for x in range(w):
+            if not solid(x, y):
+                continue
+            if not all(solid(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                dst[x, y] = rgba(FOE_RIM)
+            elif core and math.hypot(x + 0.5 - cx, y + 0.5 - cy) <= core_r:
+                dst[x, y] = rgba(core)
+            else:
+                dst[x, y] = rgba(body)
+    if hot:
+        dst[hot] = rgba("white")
+    return img
+
+
+def _disc_mask(w, h):
+    """The ellipse filling a w x h picture: the pixels whose centres lie inside it."""
+    img = pix.canvas(w, h)
+    cx, cy = w / 2, h / 2
+    for y in range(h):
+        for x in range(w):
+            if ((x + 0.5 - cx) / cx) ** 2 + ((y + 0.5 - cy) / cy) ** 2 <= 1.02:
+                img.putpixel((x, y), rgba("white"))
+    return img
+
+
+def _pale(c):
+    return pix.mix(c, "white", 0.9)
+
+
+def orb(size, body, core_r):
+    """A round enemy bullet centred on its picture, so on its hit box."""
+    glint = (size // 2 - 2, size // 2 - 2)
+    return _rimmed(_disc_mask(size, size), body, _pale(body), core_r, glint)
 
 
 def enemy_bullet(name):
-    if name == "e01":
-        return orb(8, "pink", "red")
+    if name == "e01":  # the foes' common aimed shot
+        return orb(8, "magenta", 1.6)
     if name == "e02":
-        return orb(8, "sky", "blue")
+        return orb(8, "leaf", 1.6)
     if name == "e03":
-        return orb(10, "yellow", "orange")
-    if name == "e11":  # star
-        img = pix.canvas(11, 11)
-        pts = []
-        for k in range(10):
-            a = -math.pi / 2 + k * math.pi / 5
-            r = 5 if k % 2 == 0 else 2.2
-            pts.append((5 + math.cos(a) * r, 5 + math.sin(a) * r))
-        pix.poly(img, pts, "gold")
-        pix.put(img, 5, 5, "white")
-        return pix.outline(img)
+        return orb(10, "lime2", 2.3)
+    if name == "e11":  # star, drawn by hand: at this size a ruled star loses its points
+        return pix.grid("""
+.....k.....
+....kbk....
+....kbk....
+kkkkbcbkkkk
+kbbbcccbbbk
+.kbbcwcbbk.
+..kbcccbk..
+..kbbbbbk..
+.kbbkkkbbk.
+.kbk...kbk.
+.kk.....kk.""", {"k": FOE_RIM, "b": "lime2", "c": _pale("lime2"), "w": "white"})
     if name == "e12":
-        return orb(8, "lime", "green")
+        return orb(8, "mint", 1.6)
     if name == "e13":  # needle
-        img = pix.canvas(6, 12)
-        pix.ellipse(img, 1, 0, 4, 11, "violet")
-        pix.rect(img, 2, 2, 3, 8, "white")
-        return pix.outline(img)
-    if name == "e14":  # big ring
-        img = pix.canvas(14, 14)
-        pix.disc(img, 6.5, 6.5, 6, "purple")
-        pix.disc(img, 6.5, 6.5, 4, "violet")
-        pix.disc(img, 6.5, 6.5, 2, "white")
-        return pix.outline(img)
+        return _rimmed(_disc_mask(6, 12), "magenta", _pale("magenta"), 1.1, (2, 3))
+    if name == "e14":  # big ring: a second dark line inside the body
+        img = orb(14, "mint", 3.0)
+        px = img.load()
+        for y in range(14):
+            for x in range(14):
+                if 3.4 < math.hypot(x + 0.5 - 7, y + 0.5 - 7) <= 4.4:
+                    px[x, y] = rgba(FOE_RIM)
+        return img
     raise KeyError(name)
 
 

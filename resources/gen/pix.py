@@ -47,6 +47,11 @@ P = {
     "grey2": (92, 92, 110, 255),
     "silver": (200, 204, 216, 255),
     "night": (22, 26, 54, 255),
+    # the foes' bullet colours, kept apart from every colour of the player's side
+    "magenta": (228, 12, 146, 255),
+    "leaf": (20, 204, 40, 255),
+    "lime2": (120, 214, 24, 255),
+    "mint": (16, 244, 160, 255),
 }
 
 

@@ -150,12 +150,22 @@ def splash():
 
 
 def side_banner():
-    # 1280 x 1600 covers every window shape the game is laid out for, from 3:4 (852 points
-    # wide) to 9:21 (1493 points tall).
+    # 1280 x 1600 covers the phone and tablet shapes the game is laid out for, from 3:4 (852
+    # points wide) to 9:21 (1493 points tall); on wider or taller launch shapes (a desktop
+    # window of 4:3 is 1514 points wide) the game stretches the picture's rim to the edges.
     return ui.side_banner(1280, 1600, 640, 1136)
 
 
 def white_snow():
+    """The falling flakes of the title page and the touch bursts: a small soft disc."""
+    s = pix.canvas(16, 16)
+    pix.disc(s, 7.5, 7.5, 6, rgba("white", 120))
+    pix.disc(s, 7.5, 7.5, 4, rgba("white", 220))
+    pix.disc(s, 7.5, 7.5, 2, "white")
+    return pix.up(s, 2)
+
+
+def splash_snow():
     # The splash overlay lays these at scale 2 on a 60-point grid with every other column half
     # a step lower; the farthest point from any centre is 37.5 points away, so the solid core
     # (42 points at that scale) leaves no gap for the page beneath to show through.
@@ -403,6 +413,7 @@ def pictures():
     t["common_side_banner.png"] = side_banner
     t["common_snow.png"] = wait_snow
     t["common_white_snow.png"] = white_snow
+    t["splash_snow.png"] = splash_snow
     t["common_window.png"] = lambda: ui.window(560, 360)
     t["blank.png"] = lambda: ui.frame(240, 60, "grey2")
     # story

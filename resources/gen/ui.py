@@ -122,14 +122,18 @@ def digits(cell_w, cell_h, size, fill, stroke="ink"):
     return img
 
 
-def snow_sky(w, h, seed, top="night", bottom="navy", flakes=120):
-    """The game's common backdrop: a dithered night sky with falling snow and hills."""
+def snow_sky(w, h, seed, top="night", bottom="navy", flakes=120, rim=0):
+    """The game's common backdrop: a dithered night sky with falling snow and hills. No flake
+    falls within `rim` cells of the edges (the draws stay the same, so the picture does too)."""
     sw, sh = w // K, h // K
     s = pix.dither_vgrad(sw, sh, top, bottom, steps=5)
     r = pix.rng(seed)
     for _ in range(flakes):
         x, y = r.randrange(sw), r.randrange(sh)
-        pix.put(s, x, y, "snow" if r.random() < 0.7 else "ice")
+        colour = "snow" if r.random() < 0.7 else "ice"
+        if x < rim or y < rim or x >= sw - rim or y >= sh - rim:
+            continue
+        pix.put(s, x, y, colour)
     # far hills
     for layer, col, base_y in ((0, pix.shade("ice2", 0.55), 0.78), (1, pix.shade("ice2", 0.8), 0.86)):
         ph = r.random() * 6
@@ -160,8 +164,10 @@ def shadow_bar(w, h, down):
 def side_banner(w, h, frame_w, frame_h):
     """Decorated bands round the 640 x 1136 frame, beside it on wide screens and above and
     below it on tall ones; clear in the middle. Drawn over every scene, so whatever a scene
-    leaves outside the frame (another page, the map, nothing) never shows."""
-    img = snow_sky(w, h, 91, top="navy", bottom="night", flakes=300)
+    leaves outside the frame (another page, the map, nothing) never shows. Its outermost cell
+    on every side is free of flakes: the game stretches that rim out to the screen's edges on
+    shapes wider or taller than the picture."""
+    img = snow_sky(w, h, 91, top="navy", bottom="night", flakes=300, rim=1)
     x0, y0 = (w - frame_w) // 2, (h - frame_h) // 2
     img.paste(pix.canvas(frame_w, frame_h), (x0, y0))
     x1, y1 = x0 + frame_w, y0 + frame_h

@@ -1,6 +1,5 @@
 #include "stage/actors/Boss.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/Actions.h"
@@ -91,27 +90,14 @@ void Boss::changeSprite(int index) {
   damageSprite->setTextureRect(frameRect);
 }
 
-eng::Rect Boss::centreRoom() const {
-  const eng::Rect window = GameData::getInstance()->getWindowSize();
-  if (!isActive) return window;
-  const eng::Size size = getContentSize();
-  const float left = window.getMinX() + size.width / 2.0f;
-  const float right = window.getMaxX() - size.width / 2.0f;
-  const float bottom = window.getMinY() + size.height / 2.0f;
-  const float top = std::min(window.getMaxY(), scene->getHudLine()) - size.height / 2.0f;
-  return eng::Rect{eng::Vec2{left, bottom}, eng::Size{right - left, top - bottom}};
-}
-
+// Only the centre is held inside the window, tested one step ahead; the velocity stays, so a
+// boss pushed against an edge stands there until its velocity turns.
 void Boss::positionCheck() {
-  const eng::Rect room = centreRoom();
-  // The position itself counts as well as the next step: the room shrinks when the boss starts
-  // fighting, and a timeline may set the position directly.
-  const float nextX = pos.x + vx;
-  const float nextY = pos.y + vy;
-  if (std::max(pos.x, nextX) > room.getMaxX()) pos.x = room.getMaxX();
-  if (std::min(pos.x, nextX) < room.getMinX()) pos.x = room.getMinX();
-  if (std::max(pos.y, nextY) > room.getMaxY()) pos.y = room.getMaxY();
-  if (std::min(pos.y, nextY) < room.getMinY()) pos.y = room.getMinY();
+  const eng::Rect window = GameData::getInstance()->getWindowSize();
+  if (pos.x + vx > window.getMaxX()) pos.x = window.getMaxX();
+  if (pos.x + vx < window.getMinX()) pos.x = window.getMinX();
+  if (pos.y + vy > window.getMaxY()) pos.y = window.getMaxY();
+  if (pos.y + vy < window.getMinY()) pos.y = window.getMinY();
 }
 
 void Boss::initializeBoss() {

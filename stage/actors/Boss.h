@@ -3,10 +3,9 @@
 #include "stage/actors/Enemy.h"
 
 // Base of the four bosses: sinks in while the map scrolls, becomes active once the stage has
-// stopped for it and then runs its kind's timeline on every second frame, its whole picture held
-// inside the play window and under the HUD. It takes damage only while active, is never removed by
-// itself, and its defeat ends the stage (BOSS_DEFEATED, then after its fade CLEARED). Kinds add
-// their timeline in move().
+// stopped for it and then runs its kind's timeline on every second frame, held inside the play
+// window. It takes damage only while active, is never removed by itself, and its defeat ends the
+// stage (BOSS_DEFEATED, then after its fade CLEARED). Kinds add their timeline in move().
 class Boss : public Enemy {
  public:
   bool addDamage(int damage) override;
@@ -23,13 +22,8 @@ class Boss : public Enemy {
   void moveStart(float x, float y, float steps);
   // Shows frame `index` of the body strip on both pictures.
   void changeSprite(int index);
-  // Pins the centre to the edge of the room it may use (see centreRoom) when it stands outside
-  // or the next step would take it out. The velocity is left alone.
+  // Pins the centre to the play window's edge when the next step would leave it.
   void positionCheck();
-  // Where the centre may go: while sinking in, the play window itself (the picture comes in
-  // from above the window); once fighting, the window less half the picture on every side,
-  // its top lowered to the HUD line, so the whole picture stays in view.
-  eng::Rect centreRoom() const;
   // HP and bullet power by difficulty; records the full HP for the boss gauge.
   void initializeBoss();
 

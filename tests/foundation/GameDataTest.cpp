@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 
@@ -321,6 +322,99 @@ TEST_F(GameDataTest, DamagedProgressReadsAsTheNearestLegalValue) {
     // Reading never repairs the store behind the game's back.
     EXPECT_EQ(store()->getInt(c.key, 12345), c.stored) << c.key;
   }
+}
+
+// Values as the sqlite3 shell or another tool leaves them: the value column has no declared
+// type, so '5000' stays text. Each is read as the number it means, reported once, and then meets
+// the key's own rules, unlocks included.
+TEST_F(GameDataTest, NumbersStoredAsOtherTypesReadAsWhatTheyMean) {
+  enum Read { EXP, LEVEL, HIGH_SCORE, DIFFICULT, PLAYER, UNLOCKED, EQUIP_1 };
+  struct Case {
+    const char* key;
+    const char* sql;    // the stored value, as an SQL literal
+    const char* extra;  // another row to store first, "" for none
+    Read read;
+    int expected;
+  };
+  const Case cases[] = {
+      {"nar_exp", "'5000'", "", EXP, 5000},
+      {"nar_exp", "'-20'", "", EXP, -20},
+      {"nar_exp", "5000.9", "", EXP, 5000},
+      {"nar_exp", "NULL", "", EXP, 1},
+      {"nar_exp", "'lots'", "", EXP, 1},
+      {"nar_exp", "' 5000'", "", EXP, 1},
+      {"nar_exp", "'99999999999'", "", EXP, 80000},
+      {"nar_exp", "x'01'", "", EXP, 1},
+      {"nar_lv", "'99'", "", LEVEL, 10},
+      {"stage0_highScore_easy", "'999'", "", HIGH_SCORE, 999},
+      {"stage0_difficult", "'2'", "", DIFFICULT, Util::DIFFICULT_HARD},
+      // Hell is locked until the stage's unlock says otherwise.
+      {"stage0_difficult", "3.7", "", DIFFICULT, Util::DIFFICULT_EASY},
+      {"stage0_difficult", "3.2", "('stage0_difficult_unlock', 1)", DIFFICULT,
+       Util::DIFFICULT_HELL},
+      {"player", "'1'", "", PLAYER, Util::PLAYER_ERI},
+      {"player", "3.7", "", PLAYER, Util::PLAYER_NAR},
+      {"player", "3.2", "('unlock_mik', 1)", PLAYER, Util::PLAYER_MIK},
+      {"unlock_luc", "'1'", "", UNLOCKED, 1},
+      {"unlock_luc", "0.5", "", UNLOCKED, 0},
+      {"nar_bullet_equip_1", "'3'", "", EQUIP_1, 3},
+      {"nar_bullet_equip_1", "'99'", "", EQUIP_1, Util::BULLET_TYPE_NONE},
+  };
+  const auto read = [this](Read what) {
+    switch (what) {
+      case EXP:
+        return data()->getExp();
+      case LEVEL:
+        return data()->getLevel();
+      case HIGH_SCORE:
+        return data()->getHighScore(Util::STAGE_0, Util::DIFFICULT_EASY);
+      case DIFFICULT:
+        return static_cast<int>(data()->getDifficult(Util::STAGE_0));
+      case PLAYER:
+        return static_cast<int>(data()->getPlayer());
+      case UNLOCKED:
+        return static_cast<int>(data()->getUnlockedCharacter().size());
+      case EQUIP_1:
+        return static_cast<int>(data()->getBullets()[1]);
+    }
+    return -1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.sql);
+    wipe();
+    store();  // the file, with its table
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir / "settings.sqlite3").c_str(), &db), SQLITE_OK);
+    std::string sql = std::string("INSERT INTO settings(key, value) VALUES('") + c.key + "', " +
+                      c.sql + ")" + (c.extra[0] ? std::string(", ") + c.extra : "");
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    eng::LogCapture log;
+    EXPECT_EQ(read(c.read), c.expected);
+    EXPECT_EQ(read(c.read), c.expected);
+    EXPECT_EQ(linesNaming(log, c.key), 1) << "one report, naming the key";
+  }
+
+  // The next growth stores the total it read, as an integer.
+  wipe();
+  store()->setString("nar_exp", "5000");
+  data()->addExp(100);
+  EXPECT_EQ(store()->getNumber("nar_exp", 0).value, 5100);
+  EXPECT_TRUE(store()->getNumber("nar_exp", 0).exact);
+  EXPECT_EQ(store()->getInt("nar_lv", 0), 4);
+}
+
+TEST_F(GameDataTest, AnUnknownAttackIsReportedOncePerValue) {
+  store()->setInt("nar_bullet_equip_1", 99);
+  eng::LogCapture log;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_THAT(data()->getBullets(), ElementsAre(0, Util::BULLET_TYPE_NONE, 7));
+    EXPECT_EQ(data()->getBulletLevel(Util::bulletType(Util::PLAYER_NAR, 0)), 0);
+  }
+  EXPECT_EQ(linesNaming(log, "nar_bullet_equip_1"), 1);
+  store()->setInt("nar_bullet_equip_1", 120);
+  data()->getBullets();
+  EXPECT_EQ(linesNaming(log, "nar_bullet_equip_1"), 2) << "another damaged value is news";
 }
 
 TEST_F(GameDataTest, DamagedLevelNeverMakesAnInvincibleCharacter) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/platform/SettingsStore.h"
+#include "support/Finger.h"
 #include "support/LocalHttpServer.h"
 #include "support/LocalRankingServer.h"
 #include "support/TempDir.h"
@@ -26,6 +27,8 @@
 #ifdef HV_LAUNCHER
 
 namespace {
+
+using hvtest::Finger;
 
 struct Outcome {
   int exitCode = -1;
@@ -82,38 +85,6 @@ std::map<std::string, std::string> storedSettings(const std::string& dataDir) {
     settings[row[0]] = row[1];
   return settings;
 }
-
-// The scripted finger, in design points (y up, origin bottom left) of the 640 x 1136 headless
-// frame; the script file wants window pixels (y down).
-class Finger {
- public:
-  void tap(int frame, float x, float y) {
-    line(frame, "down", x, y);
-    line(frame + 3, "up", x, y);
-  }
-  // Taps every `every` frames from `from` up to `to`.
-  void tapRepeatedly(int from, int to, int every, float x, float y) {
-    for (int frame = from; frame <= to; frame += every) tap(frame, x, y);
-  }
-  // Holds a finger down and sweeps it left and right at one height.
-  void steer(int from, int to, float y) {
-    line(from, "down", 320, y);
-    for (int frame = from + 10; frame < to; frame += 10) {
-      const int step = (frame / 10) % 20;
-      line(frame, "move", step < 10 ? 200 + step * 25 : 450 - (step - 10) * 25, y);
-    }
-    line(to, "up", 320, y);
-  }
-  std::string save(const hvtest::TempDir& dir) const { return dir.write("input.txt", text.str()); }
-
- private:
-  void line(int frame, const char* kind, float x, float y) {
-    const int id = kind[0] == 'd' ? ++touches : touches;
-    text << frame << ' ' << kind << ' ' << id << ' ' << x << ' ' << 1136 - y << '\n';
-  }
-  std::ostringstream text;
-  int touches = 0;
-};
 
 struct Rgb {
   double r = 0, g = 0, b = 0;
@@ -284,22 +255,12 @@ TEST_F(Scenario, SeededStageRunRepeatsExactly) {
   EXPECT_EQ(first.stored, again.stored);
 }
 
-// A stage started with --first-scene stage, played to its result: the story skipped, a sweep,
-// then, the character having fallen, taps that open the result.
-Finger oneStageToItsResult() {
-  Finger finger;
-  finger.tapRepeatedly(30, 400, 20, kSkipX, kSkipY);
-  finger.steer(500, 1700, kSteerY);
-  finger.tapRepeatedly(2400, 3400, 50, 320, 600);
-  return finger;
-}
-
 // A damaged number in the save, one launch and one stage each: the stage and the result play and
 // draw exactly as with the nearest value the key may hold, the game says so once, and afterwards
 // the store differs from that run's only in the damaged key's own row. A support percent below 0
 // is no damage: it is kept, and the heart gauge it drains shows empty, never less.
 TEST_F(Scenario, DamagedSaveNumbersPlayAsTheNearestLegalValue) {
-  const std::string input = oneStageToItsResult().save(dir);
+  const std::string input = Finger::oneStageToItsResult().save(dir);
   struct Run {
     std::string start, hud, result;
     std::map<std::string, std::string> stored;
@@ -388,7 +349,7 @@ TEST_F(Scenario, DamagedSaveNumbersPlayAsTheNearestLegalValue) {
 // from before the launch, while the game plays a stage to its result and quits: nothing the game
 // wrote is lost, and it plays as it does with the file free.
 TEST_F(Scenario, StagePlayedWhileTheSaveIsLockedKeepsEveryWrite) {
-  const std::string input = oneStageToItsResult().save(dir);
+  const std::string input = Finger::oneStageToItsResult().save(dir);
   struct Run {
     std::string result;
     std::map<std::string, std::string> stored;

@@ -188,30 +188,36 @@ TEST_F(MenuSceneTest, ThePageHooksRunAtTheStartAndAfterTheFade) {
   EXPECT_TRUE(title->isUpdateScheduled());
 }
 
-TEST_F(MenuSceneTest, ACardActsOnlyForTheTouchThatBeganOnIt) {
+TEST_F(MenuSceneTest, SlidingFromTheRankingCardOntoFreePlayOpensTheSelection) {
   MenuScene* scene = openMenu();
   const eng::Vec2 ranking = worldCentre(card(scene, 1));
   const eng::Vec2 free = worldCentre(card(scene, 0));
-  // Slid from the ranking card onto free play: free play never turns, and the lift there opens
-  // nothing.
   touch(Phase::Began, 1, ranking);
   stepSeconds(0.3f);
   touch(Phase::Moved, 1, free);
   stepSeconds(0.5f);
   EXPECT_EQ(card(scene, 1)->getState(), FRONT);
-  EXPECT_EQ(card(scene, 0)->getState(), FRONT);
+  EXPECT_EQ(card(scene, 0)->getState(), BACK);
   touch(Phase::Ended, 1, free);
-  stepSeconds(0.5f);
-  EXPECT_EQ(scene->getCurrentLayer(), LAYER_TITLE);
+  EXPECT_EQ(scene->getCurrentLayer(), LAYER_SELECT);
+}
 
-  // A second finger lifted over a card another finger holds leaves it alone; the holder's lift
-  // still opens the page.
+TEST_F(MenuSceneTest, ASecondFingerMovingOffAHeldCardTurnsItToItsFront) {
+  MenuScene* scene = openMenu();
+  const eng::Vec2 free = worldCentre(card(scene, 0));
+  const eng::Vec2 away(320, 700);
   touch(Phase::Began, 1, free);
-  touch(Phase::Began, 2, eng::Vec2(320, 700));
-  touch(Phase::Moved, 2, free);
-  touch(Phase::Ended, 2, free);
-  EXPECT_EQ(scene->getCurrentLayer(), LAYER_TITLE);
+  stepSeconds(0.3f);
+  ASSERT_EQ(card(scene, 0)->getState(), BACK);
+  touch(Phase::Began, 2, away);
+  touch(Phase::Moved, 2, away + eng::Vec2(0, 10));
+  stepSeconds(0.5f);
+  EXPECT_EQ(card(scene, 0)->getState(), FRONT);
+  // The holder's lift on the card still opens its page, the second finger's lift nothing more.
   touch(Phase::Ended, 1, free);
+  EXPECT_EQ(scene->getCurrentLayer(), LAYER_SELECT);
+  touch(Phase::Ended, 2, away);
+  stepSeconds(0.5f);
   EXPECT_EQ(scene->getCurrentLayer(), LAYER_SELECT);
 }
 

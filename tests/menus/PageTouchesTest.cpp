@@ -152,16 +152,18 @@ TEST_F(PageTouchesTest, TheTitleCardsSwitchOnceForTwoFingersAndNeverForACancelle
   EXPECT_EQ(menu()->getCurrentLayer(), LAYER_SELECT);
   for (FlipButton* card : title()->getCards()) EXPECT_EQ(card->getState(), FRONT);
 
-  // A cancelled press on a card, then a touch with the same id let go on it.
+  // A cancelled press on a card, then a touch with the same id that begins and ends away from
+  // the cards: the cancelled press is gone and acts on nothing.
   openMenu();
   touch(Phase::Began, 1, settings);
   stepFrames(5);
   touch(Phase::Cancelled, 1, settings);
   EXPECT_EQ(title()->getCards().at(2)->getState(), FRONT);
   touch(Phase::Began, 1, eng::Vec2(320, 700));
-  touch(Phase::Ended, 1, settings);
+  touch(Phase::Ended, 1, eng::Vec2(330, 700));
   stepSeconds(0.5f);
   EXPECT_EQ(menu()->getCurrentLayer(), LAYER_TITLE);
+  for (FlipButton* card : title()->getCards()) EXPECT_EQ(card->getState(), FRONT);
   tap(title()->getCards().at(2));
   EXPECT_EQ(menu()->getCurrentLayer(), LAYER_SETTING);
 }

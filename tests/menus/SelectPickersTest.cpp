@@ -66,14 +66,14 @@ TEST_F(SelectPickersTest, TheDifficultyPickerOffersTheStagesUnlockedCardsInItsLa
     }
     if (c.cards == 5) {
       EXPECT_EQ(picker->getCard(Util::DIFFICULT_HELL)->getPosition(),
-                centre + eng::Vec2(-w.width / 2 - 20, -w.height - 20));
+                centre + eng::Vec2(-w.width / 2 - 20, -2 * w.height / 3));
       EXPECT_EQ(picker->getCard(Util::DIFFICULT_GOD)->getPosition(),
-                centre + eng::Vec2(w.width / 2 + 20, -w.height - 20));
+                centre + eng::Vec2(w.width / 2 + 20, -2 * w.height / 3));
     }
   }
 }
 
-TEST_F(SelectPickersTest, ATapAnywhereOnACardChoosesThatCardAndNoCardCoversAnother) {
+TEST_F(SelectPickersTest, ATapAnywhereOnACardChoosesTheCardDrawnThere) {
   for (Util::DIFFICULT_UNLOCK unlock :
        {Util::DIFFICULT_UNLOCK_HARD, Util::DIFFICULT_UNLOCK_HELL, Util::DIFFICULT_UNLOCK_GOD}) {
     SCOPED_TRACE(unlock);
@@ -83,17 +83,20 @@ TEST_F(SelectPickersTest, ATapAnywhereOnACardChoosesThatCardAndNoCardCoversAnoth
     auto* picker = dynamic_cast<SelectDifficultLayer*>(page->getOpenPicker());
     ASSERT_NE(picker, nullptr);
     const size_t count = picker->getCardCount();
-    for (size_t a = 0; a < count; ++a) {
-      for (size_t b = a + 1; b < count; ++b) {
-        EXPECT_EQ(
-            sharedArea(picker->getCard(Util::DIFFICULT(a)), picker->getCard(Util::DIFFICULT(b))), 0)
-            << a << " and " << b;
-      }
+    if (count == 5) {
+      EXPECT_GT(
+          sharedArea(picker->getCard(Util::DIFFICULT_EASY), picker->getCard(Util::DIFFICULT_HELL)),
+          0);
+      EXPECT_GT(
+          sharedArea(picker->getCard(Util::DIFFICULT_HARD), picker->getCard(Util::DIFFICULT_GOD)),
+          0);
     }
     for (size_t d = 0; d < count; ++d) {
-      for (eng::Vec2 point : pointsOn(picker->getCard(Util::DIFFICULT(d)))) {
-        tapAt(point);
-        EXPECT_EQ(data()->getDifficult(), Util::DIFFICULT(d)) << point.x << ", " << point.y;
+      const std::vector<eng::Vec2> points = pointsOn(picker->getCard(Util::DIFFICULT(d)));
+      for (size_t p = 0; p < points.size(); ++p) {
+        tapAt(points[p]);
+        EXPECT_EQ(data()->getDifficult(), cardSeenAt(int(d), p, count))
+            << "card " << d << " at " << points[p].x << ", " << points[p].y;
       }
     }
     // Normal and hell touch along the centre line: the card drawn on top takes it.

@@ -114,6 +114,18 @@ TEST_F(SnowTest, TheSplashOverlayCoversOnlyTheFirstTitlePage) {
   ASSERT_EQ(overlay->getChildrenCount(), 241u);
   eng::Node* flake = overlay->getChildren().at(1);
   EXPECT_EQ(flake->getPosition(), eng::Vec2(0, 60));
+  // The overlay's flakes have a picture of their own; the falling snow keeps the small one.
+  ASSERT_EQ(flake->getChildrenCount(), 1u);
+  EXPECT_EQ(pictureOf(dynamic_cast<eng::Sprite*>(flake->getChildren().at(0))), "splash_snow.png");
+  int falling = 0;
+  for (eng::Node* child : find<TitleLayer>(menu())->getChildren()) {
+    if (dynamic_cast<Snow*>(child) == nullptr) continue;
+    ++falling;
+    ASSERT_EQ(child->getChildrenCount(), 1u);
+    EXPECT_EQ(pictureOf(dynamic_cast<eng::Sprite*>(child->getChildren().at(0))),
+              "common_white_snow.png");
+  }
+  EXPECT_EQ(falling, int(TitleLayer::MAX_FLAKES));
   EXPECT_EQ(overlay->getChildren().at(20)->getPosition(), eng::Vec2(60, 30));
   EXPECT_EQ(overlay->getChildren().at(239)->getPosition(), eng::Vec2(660, 1170));
   auto* splash = dynamic_cast<eng::Sprite*>(overlay->getChildren().at(240));

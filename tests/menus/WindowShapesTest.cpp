@@ -91,24 +91,47 @@ TEST_F(WindowShapesTest, TheSelectionPageKeepsItsLayoutInsideTheFrame) {
   }
 }
 
-TEST_F(WindowShapesTest, TheBandsBesideTheFrameAreCoveredOnEveryShape) {
-  // Pages behind the one in front stay drawn; outside the frame only the side banner may show.
-  for (const shape::Window& window : shape::windows()) {
+TEST_F(WindowShapesTest, TheBandsShowTheSameBannerWhicheverPageIsInFront) {
+  // Pages behind the one in front stay drawn (the stage strip's neighbours 640 points either
+  // side, the ranking rows, the title's snow): outside the frame only the side banner may show,
+  // out to the screen's edges, on the shapes the game is laid out for and on desktop windows
+  // wider or taller than its picture.
+  std::vector<shape::Window> windows = shape::windows();
+  windows.push_back({"4:3 landscape", {1200, 900}});
+  windows.push_back({"21:9 landscape", {2520, 1080}});
+  windows.push_back({"1:3", {400, 1200}});
+  const LAYER pages[] = {LAYER_TITLE, LAYER_RANKING, LAYER_SETTING, LAYER_SELECT};
+  for (const shape::Window& window : windows) {
     SCOPED_TRACE(window.name);
     shape::useWindow(window.pixels);
-    openSelect({Util::STAGE_0});
-    eng::Sprite* banner = nullptr;
-    for (eng::Node* child : menu()->getChildren()) {
-      auto* sprite = dynamic_cast<eng::Sprite*>(child);
-      if (pictureOf(sprite) == "common_side_banner.png") banner = sprite;
+    openSelect({Util::STAGE_0, Util::STAGE_1, Util::STAGE_2});
+    std::vector<shape::Shot> shots;
+    for (LAYER page : pages) {
+      menu()->setLayer(page);
+      stepFrames(30);
+      shots.push_back(shape::take(shotPath("bands")));
+      ASSERT_GT(shots.back().width, 0);
     }
-    ASSERT_NE(banner, nullptr);
-    const eng::Rect covered = banner->getBoundingBox();
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    EXPECT_LE(covered.getMinX(), 0);
-    EXPECT_LE(covered.getMinY(), 0);
-    EXPECT_GE(covered.getMaxX(), visible.width);
-    EXPECT_GE(covered.getMaxY(), visible.height);
+    // The frame, with the two pixel rows round it where it blends with the band.
+    shape::PixelBox inside = shape::toPixels(frame(), shots[0]);
+    inside = {inside.left - 2, inside.top - 2, inside.right + 2, inside.bottom + 2};
+    int differing = 0, black = 0, outside = 0;
+    for (int y = 0; y < shots[0].height; ++y) {
+      for (int x = 0; x < shots[0].width; ++x) {
+        if (x >= inside.left && x < inside.right && y >= inside.top && y < inside.bottom) continue;
+        ++outside;
+        const uint8_t* first = shots[0].at(x, y);
+        if (std::max({first[0], first[1], first[2]}) < 8) ++black;
+        for (size_t k = 1; k < shots.size(); ++k) {
+          if (!std::equal(first, first + 3, shots[k].at(x, y))) {
+            ++differing;
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(black, 0) << "of " << outside << " band pixels left bare";
+    EXPECT_EQ(differing, 0) << "of " << outside << " band pixels show the page in front";
   }
 }
 

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "RankingUiFixture.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/TapSprite.h"
+#include "ranking/FormBody.h"
 #include "ranking/InputTextLayer.h"
 #include "ranking/RequestLayer.h"
 #include "support/FakeHttpTransport.h"
@@ -59,6 +62,14 @@ TEST_F(FormsTest, NameDialogStoresAndRegistersWhatWasTyped) {
       {"Japanese and symbols", "あい b&c", "あい b&c", "id=dev-7&name=%E3%81%82%E3%81%84%20b%26c"},
       {"reply separators left out", "a,b@c", "abc", "id=dev-7&name=abc"},
       {"invalid UTF-8 dropped", std::string("x\xff\xc3(y"), "x(y", "id=dev-7&name=x%28y"},
+      // Both blocks of control characters, as the ranking server drops them; U+00A0 is kept.
+      {"control characters left out",
+       "a\x7f\xc2\x80"
+       "b\xc2\x9f\xc2\xa0"
+       "c",
+       "ab\xc2\xa0"
+       "c",
+       "id=dev-7&name=ab%C2%A0c"},
       {"long paste cut to 20 characters", std::string(500, 'n') + "end", std::string(20, 'n'),
        "id=dev-7&name=" + std::string(20, 'n')},
       {"cut by characters, not bytes", "あいうえおかきくけこさしすせそたちつてとなに",
@@ -222,6 +233,91 @@ TEST_F(FormsTest, RequestFormCapsAPastedDocument) {
   tapNode(form->getSendButton());
   ASSERT_EQ(sentTo("request.php").size(), 1u);
   EXPECT_LT(sentTo("request.php")[0].body.size(), 10000u);
+}
+
+// The label the field shows now: the text's, or the placeholder's while it is empty.
+std::string shownLabel(eng::Node* node) {
+  std::string shown;
+  for (eng::Node* child : node->getChildren()) {
+    if (auto* label = dynamic_cast<eng::Label*>(child); label != nullptr && label->isVisible()) {
+      shown = label->getString();
+    }
+    const std::string inner = shownLabel(child);
+    if (!inner.empty()) shown = inner;
+  }
+  return shown;
+}
+
+// Characters 0 to count - 1 of a text in which every line tells its own number.
+std::string numberedText(int count) {
+  std::string text;
+  for (int line = 0; static_cast<int>(text.size()) < count; ++line) {
+    text += std::to_string(line) + "\n";
+  }
+  return text.substr(0, count);
+}
+
+TEST_F(FormsTest, TheRequestFieldShowsExactlyWhatItSends) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> keystrokes;  // as the keyboard delivers them, in one frame
+    std::string kept;
+  };
+  const std::string full = numberedText(3000);
+  std::vector<std::string> burst;
+  for (int i = 0; i < 1200; ++i) burst.push_back(full.substr(i, 1));
+  const Case cases[] = {
+      {"a paste of 3,000 characters keeps the first 1,000", {full}, full.substr(0, 1000)},
+      {"1,200 keystrokes in one frame keep the first 1,000", burst, full.substr(0, 1000)},
+      {"a paste filling the field, then keys past the end",
+       {full.substr(0, 999), "ab", "c"},
+       full.substr(0, 999) + "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const size_t sentBefore = sentTo("request.php").size();
+    RequestLayer* form = RequestLayer::create();
+    scene->addChild(form);
+    stepFrames(1);
+    eng::EditBox* box = form->getEditBox();
+    tap(worldCentre(box));
+    ASSERT_TRUE(box->isEditing());
+    for (const std::string& key : c.keystrokes) {
+      eng::InputDispatcher::getInstance()->dispatchText(key, false);
+    }
+    EXPECT_EQ(box->getText(), c.kept);
+    // Typing only changes the text: no keystroke lays the field out; drawing the frame does.
+    EXPECT_NE(shownLabel(box), c.kept + "|");
+    ASSERT_TRUE(eng::FrameLoop::getInstance()->saveScreenshot((root / "typed.png").string()));
+    // The field shows the end of the kept text, where the typing goes on, from a line's start.
+    const std::string shown = shownLabel(box);
+    const std::string whole = c.kept + "|";
+    ASSERT_GT(shown.size(), 1u);
+    EXPECT_EQ(whole.substr(whole.size() - shown.size()), shown);
+    EXPECT_TRUE(shown.size() == whole.size() || whole[whole.size() - shown.size() - 1] == '\n');
+    tap(eng::Vec2(320, 1130));
+    stepFrames(1);
+    EXPECT_EQ(form->getText(), c.kept);
+    tapNode(form->getSendButton());
+    const auto sent = sentTo("request.php");
+    ASSERT_EQ(sent.size(), sentBefore + 1);
+    EXPECT_EQ(sent.back().body, "id=dev-7&name=&text=" + FormBody::percentEncode(c.kept));
+  }
+}
+
+TEST_F(FormsTest, AFullRequestFieldTakesKeysAgainOnceACharacterIsErased) {
+  RequestLayer* form = RequestLayer::create();
+  scene->addChild(form);
+  stepFrames(1);
+  eng::EditBox* box = form->getEditBox();
+  tap(worldCentre(box));
+  const std::string full(RequestLayer::MAX_TEXT_CHARS, 'x');
+  eng::InputDispatcher::getInstance()->dispatchText(full, false);
+  eng::InputDispatcher::getInstance()->dispatchText("y", false);
+  EXPECT_EQ(box->getText(), full);
+  box->handleKey(eng::KeyCode::Backspace, true);
+  eng::InputDispatcher::getInstance()->dispatchText("あ", false);
+  EXPECT_EQ(box->getText(), full.substr(1) + "あ");
 }
 
 }  // namespace

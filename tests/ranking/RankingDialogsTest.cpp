@@ -206,28 +206,35 @@ TEST_F(DifficultPickerTest, OffersTheDifficultiesOpenOnTheSelectedStage) {
   }
 }
 
-TEST_F(DifficultPickerTest, ATapAnywhereOnACardChoosesThatCardAndNoCardCoversAnother) {
+TEST_F(DifficultPickerTest, ATapAnywhereOnACardChoosesTheCardDrawnThere) {
   GameData* data = GameData::getInstance();
+  const eng::Vec2 centre = ViewPoint::center(0, 0);
   for (Util::DIFFICULT_UNLOCK unlock :
        {Util::DIFFICULT_UNLOCK_HARD, Util::DIFFICULT_UNLOCK_HELL, Util::DIFFICULT_UNLOCK_GOD}) {
     SCOPED_TRACE(unlock);
     data->setStageDifficultUnlock(data->getStage(), unlock);
     DifficultLayer* picker = open(Util::DIFFICULT_EASY);
     const auto& cards = picker->getCards();
-    for (size_t a = 0; a < cards.size(); ++a) {
-      for (size_t b = a + 1; b < cards.size(); ++b) {
-        EXPECT_EQ(sharedArea(cards.at(a), cards.at(b)), 0) << a << " and " << b;
-      }
+    if (cards.size() == 5) {
+      // Hell and god at two thirds of a card's height under the centre line, over the lower
+      // inner corners of easy and hard.
+      const eng::Size w = cards.at(Util::DIFFICULT_HELL)->getContentSize();
+      EXPECT_EQ(cards.at(Util::DIFFICULT_HELL)->getPosition(),
+                centre + eng::Vec2(-w.width / 2 - 20, -2 * w.height / 3));
+      EXPECT_EQ(cards.at(Util::DIFFICULT_GOD)->getPosition(),
+                centre + eng::Vec2(w.width / 2 + 20, -2 * w.height / 3));
     }
     for (SelectFlipButton* card : cards) {
-      for (eng::Vec2 point : pointsOn(card)) {
-        tap(point);
-        EXPECT_EQ(picker->getSelected(), card->getTag()) << point.x << ", " << point.y;
+      const std::vector<eng::Vec2> points = pointsOn(card);
+      for (size_t p = 0; p < points.size(); ++p) {
+        tap(points[p]);
+        EXPECT_EQ(picker->getSelected(), cardSeenAt(card->getTag(), p, cards.size()))
+            << "card " << card->getTag() << " at " << points[p].x << ", " << points[p].y;
       }
     }
     // Normal and hell touch along the centre line: the card drawn on top takes it.
     if (unlock == Util::DIFFICULT_UNLOCK_HELL) {
-      tap(ViewPoint::center(0, 0));
+      tap(centre);
       EXPECT_EQ(picker->getSelected(), Util::DIFFICULT_HELL);
     }
     picker->back();

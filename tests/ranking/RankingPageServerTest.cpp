@@ -86,7 +86,9 @@ TEST_F(RankingPageServerTest, RegisteredNameAndPostedScoresComeBackOnThePage) {
     if (auto* found = dynamic_cast<InputTextLayer*>(child)) dialog = found;
   }
   ASSERT_NE(dialog, nullptr);
-  typeInto(dialog->getEditBox(), "me, myself@home");
+  // Separators and control characters of both blocks are left out alike by the game and the
+  // server: the name stored here is the name ranked there.
+  typeInto(dialog->getEditBox(), "me, my\xc2\x85self@home\x7f\xc2\x9f");
   tapNode(dialog->getOkButton());
   EXPECT_EQ(GameData::getInstance()->getUserName(), "me myselfhome");
   ASSERT_TRUE(runUntil([&] {

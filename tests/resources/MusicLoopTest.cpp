@@ -5,31 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/audio/SdlAudio.h"
 #include "engine/files/FileUtils.h"
 #include "resources/ResourceFiles.h"
-#include "support/TempDir.h"
+#include "support/DiskRecording.h"
 
 namespace {
 
-// The device as the sound backend opens it: 44.1 kHz, 16-bit samples, two channels.
+// The device as the sound backend opens it: 44.1 kHz.
 constexpr long kDeviceRate = 44100;
-constexpr int kDeviceChannels = 2;
 // The rate the generator writes its tracks at.
-constexpr long kTrackRate = 22050;
+constexpr long kTrackRate = 44100;
 
 // Near a loop point: 50 ms either side.
 constexpr long kNear = kDeviceRate / 20;
@@ -41,7 +34,7 @@ constexpr long kLongestQuietAllowed = kDeviceRate * 5 / 1000;
 std::map<std::string, long> generatedLoopLengths() {
   std::string gen = std::string(HV_SOURCE_DIR) + "/resources/gen";
   std::string command =
-      "python3 -c \"import sys; sys.path.insert(0, '" + gen +
+      std::string(HV_PYTHON3) + " -c \"import sys; sys.path.insert(0, '" + gen +
       "'); import audio; [print(n, audio.loop_samples(n)) for n in audio.TRACKS]\"";
   std::map<std::string, long> lengths;
   FILE* pipe = popen(command.c_str(), "r");
@@ -53,71 +46,20 @@ std::map<std::string, long> generatedLoopLengths() {
   return lengths;
 }
 
-// Sets an environment variable for the life of the object, then puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name(name) {
-    if (const char* old = std::getenv(name)) saved = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (saved) {
-      setenv(name, saved->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-
- private:
-  const char* name;
-  std::optional<std::string> saved;
-};
-
-// Reads the first channel of the recording from frame `from` on, at most `frames` frames.
-std::vector<int16_t> readRecording(const std::string& path, long from, long frames) {
-  std::ifstream in(path, std::ios::binary);
-  in.seekg(static_cast<std::streamoff>(from) * kDeviceChannels * 2);
-  std::vector<int16_t> left;
-  int16_t frame[kDeviceChannels];
-  while (static_cast<long>(left.size()) < frames &&
-         in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
-    left.push_back(frame[0]);
-  }
-  return left;
-}
-
 // Plays the file as looping music and returns the first channel of the mixed output from the
 // music's first sound on, `frames` long; shorter when nothing or too little was recorded.
 std::vector<int16_t> recordMusic(const std::string& file, long frames) {
-  hvtest::TempDir dir;
-  const std::string target = dir.file("mix.raw");
-  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-  ScopedEnv output("SDL_DISKAUDIOFILE", target);
-  ScopedEnv pace("SDL_DISKAUDIODELAY", "0");  // as fast as the mixer goes, not in real time
-  // Until the track is loaded the device writes silence, as much of it as it likes at this pace.
-  std::optional<long> start;
-  long scanned = 0;
-  {
-    eng::SdlAudio audio;
-    if (!audio.isOpen()) return {};
-    audio.playBackgroundMusic(file, true);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (std::chrono::steady_clock::now() < deadline) {
-      std::error_code ignored;
-      const auto written =
-          static_cast<long>(std::filesystem::file_size(target, ignored) / (kDeviceChannels * 2));
-      if (!start && written > scanned) {
-        std::vector<int16_t> seen = readRecording(target, scanned, written - scanned);
-        auto sound = std::find_if(seen.begin(), seen.end(), [](int16_t v) { return v != 0; });
-        if (sound != seen.end()) start = scanned + (sound - seen.begin());
-        scanned += static_cast<long>(seen.size());
-      }
-      if (start && written >= *start + frames) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    audio.stopBackgroundMusic();
-  }
-  return start ? readRecording(target, *start, frames) : std::vector<int16_t>{};
+  hvtest::DiskRecording recording;
+  if (!recording.audio()) return {};
+  recording.audio()->playBackgroundMusic(file, true);
+  // Once decoded, the track starts within a few mixes.
+  if (!recording.waitForMusic()) return {};
+  recording.waitUntil(recording.framesMixed() +
+                      static_cast<uint64_t>(frames + 8 * eng::SdlAudio::kBufferFrames));
+  std::vector<int16_t> s = recording.finish();
+  auto sound = std::find_if(s.begin(), s.end(), [](int16_t v) { return v != 0; });
+  if (s.end() - sound < frames) return {};
+  return std::vector<int16_t>(sound, sound + frames);
 }
 
 // The shift within `nominal` ± `range` after which the recording best repeats itself.
@@ -144,12 +86,6 @@ long longestQuietRun(const std::vector<int16_t>& s, long from, long to) {
     longest = std::max(longest, run);
   }
   return longest;
-}
-
-int largestStep(const std::vector<int16_t>& s, long from, long to) {
-  int largest = 0;
-  for (long i = from; i + 1 < to; ++i) largest = std::max(largest, std::abs(s[i + 1] - s[i]));
-  return largest;
 }
 
 std::vector<std::string> musicTracks() {
@@ -203,11 +139,11 @@ TEST_F(MusicLoop, EveryTrackLoopsAfterItsLengthWithoutGapOrClick) {
     const long repeat = repeatAfter(s, loop / 3, loop, 4000);
     EXPECT_NEAR(repeat * kTrackRate / kDeviceRate, found->second, 2);
 
-    const int ownLargestStep = largestStep(s, kNear, loop - kNear);
+    const int ownLargestStep = hvtest::largestStep(s, kNear, loop - kNear);
     for (long point = loop; point + kNear <= frames; point += loop) {
       EXPECT_LE(longestQuietRun(s, point - kNear, point + kNear), kLongestQuietAllowed)
           << "quiet at the loop point " << point;
-      EXPECT_LE(largestStep(s, point - kNear, point + kNear), ownLargestStep)
+      EXPECT_LE(hvtest::largestStep(s, point - kNear, point + kNear), ownLargestStep)
           << "a click at the loop point " << point;
     }
   }

@@ -85,6 +85,10 @@ TEST(PictureSizes, FixedLayoutSizes) {
       // four stacked column pictures at 4x span the play window's 896 points
       {"7528a.png", 0, 56, 0, 0},
       {"7528b.png", 0, 56, 0, 0},
+      // the falling snow and the touch bursts: small flakes (8 to 24 points falling, 16 in a
+      // burst); the splash overlay's flake, at scale 2 on a 60-point grid, closes the grid
+      {"common_white_snow.png", 32, 32, 0, 0},
+      {"splash_snow.png", 48, 48, 0, 0},
   };
   for (const SizeCase& c : cases) {
     PixelSize s = sizeOf(c.name);
@@ -205,4 +209,30 @@ TEST(PictureSizes, NextLevelCaptionClearsATwoDigitLevel) {
   const Inked text = inkedColumns("select_lbl_nextlv.png");
   const float captionLeft = 2 * caption.width / 3.0f - caption.width / 2.0f;
   EXPECT_GT(captionLeft + text.first, (glyph - 20) + zero.last);
+}
+
+// A bullet's hit box is half its drawn size around its centre, so bullet picture sizes are game
+// logic: a new look for a bullet keeps its size.
+TEST(PictureSizes, BulletsKeepTheirHitBoxes) {
+  const SizeCase cases[] = {
+      {"e01.png", 8, 8, 0, 0},     {"e02.png", 8, 8, 0, 0},    {"e03.png", 10, 10, 0, 0},
+      {"e11.png", 11, 11, 0, 0},   {"e12.png", 8, 8, 0, 0},    {"e13.png", 6, 12, 0, 0},
+      {"e14.png", 14, 14, 0, 0},   {"7001.png", 4, 10, 0, 0},  {"7002a.png", 5, 8, 0, 0},
+      {"7002b.png", 5, 8, 0, 0},   {"7003a.png", 8, 5, 0, 0},  {"7003b.png", 8, 5, 0, 0},
+      {"7004.png", 6, 14, 0, 0},   {"7005.png", 6, 12, 0, 0},  {"7006.png", 10, 20, 0, 0},
+      {"7007.png", 10, 20, 0, 0},  {"7008.png", 7, 7, 0, 0},   {"7011.png", 4, 8, 0, 0},
+      {"7012.png", 5, 7, 0, 0},    {"7013.png", 7, 7, 0, 0},   {"7014.png", 6, 6, 0, 0},
+      {"7015.png", 5, 14, 0, 0},   {"7016.png", 6, 6, 0, 0},   {"7017.png", 12, 12, 0, 0},
+      {"7018.png", 16, 64, 0, 0},  {"7031.png", 4, 9, 0, 0},   {"7036.png", 14, 18, 0, 0},
+      {"7501.png", 3, 10, 0, 0},   {"7502.png", 8, 8, 0, 0},   {"7503.png", 4, 14, 0, 0},
+      {"7504.png", 5, 5, 0, 0},    {"7505.png", 4, 4, 0, 0},   {"7506.png", 10, 24, 0, 0},
+      {"7507.png", 6, 6, 0, 0},    {"7522.png", 6, 10, 0, 0},  {"7523.png", 5, 5, 0, 0},
+      {"7524.png", 6, 12, 0, 0},   {"7527.png", 10, 20, 0, 0}, {"7528a.png", 12, 56, 0, 0},
+      {"7528b.png", 12, 56, 0, 0},
+  };
+  for (const SizeCase& c : cases) {
+    PixelSize s = sizeOf(c.name);
+    EXPECT_EQ(s.width, c.width) << c.name;
+    EXPECT_EQ(s.height, c.height) << c.name;
+  }
 }

@@ -75,11 +75,14 @@ TEST_F(Characters, AHitPlaysItsSoundFlashesRedAndFeedsTheGauge) {
   EXPECT_FALSE(audio->getCalls("stopBackgroundMusic").empty());
 }
 
+// The set-up asks for the boss track; the built layout opens with the stage's own, which the
+// same set-up asks for next.
 TEST_F(Characters, StageOpensWithItsTrack) {
   ASSERT_NE(openStage(), nullptr);
   const std::vector<eng::AudioCall> music = audio->getCalls("playBackgroundMusic");
-  ASSERT_FALSE(music.empty());
-  EXPECT_EQ(music.back().file, "m730_boss.mp3");
+  ASSERT_EQ(music.size(), 2u);
+  EXPECT_EQ(music[0].file, "m730_boss.mp3");
+  EXPECT_EQ(music[1].file, "m720_stage0.mp3");
 }
 
 // The walk cycle shows cell 0 on ticks 0 to 2 and cell 1 on ticks 3 to 5 (modulo 6); the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/NullAudio.h"
 #include "engine/platform/SettingsStore.h"
 #include "foundation/GameData.h"
 #include "stage/Probe.h"
@@ -146,13 +147,40 @@ TEST_F(StageLoop, SkillStopStepsOnlyTheMainCharacter) {
 TEST_F(StageLoop, LayoutRecordsComeDueOnePerFrame) {
   writePicture("stage0.png", 160, 1000);
   // Rows below 1000 - 896 / 4 = 776 are due at once: three records, three frames.
-  writeResource("ms7020.txt", "900,bossstop,\n950,fin,\n990,bgm,m1.mp3\n");
+  writeResource("ms7020.txt", "900,bossstop,\n950,fin,\n990,enemy0,80\n");
   ASSERT_NE(openStage(), nullptr);
   stepFrames(2);
   EXPECT_EQ(stage->getStageState(), StageScene::SCROLL);
   EXPECT_EQ(stage->getObjectLoader()->getRecords().size(), 1u);
   stepFrames(1);
   EXPECT_EQ(stage->getStageState(), StageScene::BOSS_STOP);
+}
+
+// An opening music record replaces the set-up's track within the set-up itself; the records
+// behind it still come out one per frame.
+TEST_F(StageLoop, OpeningMusicRecordIsTakenBySetUp) {
+  writePicture("stage0.png", 160, 1000);
+  writeResource("ms7020.txt", "900,bossstop,\n950,fin,\n990,bgm,m1.mp3\n");
+  eng::NullAudio* audio = HeadlessGame::installNullAudio();
+  ASSERT_NE(openStage(), nullptr);
+  std::vector<std::string> music;
+  for (const eng::AudioCall& call : audio->getCalls("playBackgroundMusic")) {
+    music.push_back(call.file);
+    EXPECT_TRUE(call.loop);
+  }
+  EXPECT_EQ(music, (std::vector<std::string>{"m730_boss.mp3", "m1.mp3"}));
+  EXPECT_EQ(stage->getObjectLoader()->getRecords().size(), 2u);
+  stepFrames(1);
+  EXPECT_EQ(stage->getStageState(), StageScene::SCROLL);
+  stepFrames(1);
+  EXPECT_EQ(stage->getStageState(), StageScene::BOSS_STOP);
+
+  // Not due before the map moves: left to the frames, like any other record.
+  writeResource("ms7020.txt", "700,bgm,m2.mp3\n");
+  audio->clearCalls();
+  ASSERT_NE(openStage(), nullptr);
+  EXPECT_EQ(audio->getCalls("playBackgroundMusic").size(), 1u);
+  EXPECT_EQ(stage->getObjectLoader()->getRecords().size(), 1u);
 }
 
 TEST_F(StageLoop, StoryRecordAlreadySeenDoesNothing) {

@@ -28,6 +28,7 @@
 #include "stage/effects/DamageAnimation.h"
 #include "stage/effects/FullAnimation.h"
 #include "support/WindowShape.h"
+#include "support/WorldBox.h"
 
 namespace {
 
@@ -46,18 +47,6 @@ class StageServices : public StageFixture {
     }
     ADD_FAILURE() << "no pause window frame";
     return eng::Rect(0, 0, 640, 1136);
-  }
-
-  // The pixels of a box (design points) of the frame drawn last, saved under the test's folder.
-  std::vector<uint8_t> screenshot(const std::string& name, const eng::Rect& box) {
-    const shape::Shot shot = shape::take((root / name).string());
-    const shape::PixelBox pixels = shape::toPixels(box, shot);
-    std::vector<uint8_t> bytes;
-    for (int row = pixels.top; row < pixels.bottom; ++row) {
-      bytes.insert(bytes.end(), shot.at(pixels.left, row),
-                   shot.at(pixels.left, row) + (pixels.right - pixels.left) * 4);
-    }
-    return bytes;
   }
 
   template <class T>
@@ -238,50 +227,89 @@ TEST_F(StageServices, PauseDuringTheFallDoesNotHoldTheOverlayBack) {
   EXPECT_NE(dynamic_cast<GameOverLayer*>(stage->getCurrentModal()), nullptr);
 }
 
-// A player who pauses in the second after the fatal hit: the game-over overlay closes the
-// pause window and the pause button stops answering, so where the pause window stood the
-// overlay and the result screen look exactly as they do without the pause. A plain map and
-// no layout records keep the stage below the same whether or not it was paused.
-TEST_F(StageServices, GameOverClosesAPauseTakenDuringTheFall) {
+// A player who pauses in the second after the fatal hit: the game-over overlay opens over the
+// pause window, which stays where it is, dimmed under the overlay's darkening with the GAME OVER
+// text drawn over it; the pause toggle under the overlay answers nothing. A plain map and no
+// layout records keep the stage below the same whether or not it was paused.
+TEST_F(StageServices, GameOverOpensOverAPauseTakenDuringTheFall) {
   writePicture("stage0.png", 160, 1000);
   writeResource("ms7020.txt", "");
   struct Shots {
-    std::vector<uint8_t> gameOver, result;
+    shape::Shot pause, gameOver;
+    eng::Rect box, text;  // the pause window's frame, the GAME OVER text, on the screen
   };
   auto play = [this](bool pause) {
     Shots shots;
     eng::Random::getInstance()->seed(5);
     if (!openStage()) return shots;
-    const eng::Rect box = pauseWindowBox();
+    shots.box = pauseWindowBox();
     stage->updateHPGauge(0);
     stepSeconds(0.5f);
     const eng::Vec2 pauseButton = worldCentre(stage->getPauseToggle());
     if (pause) {
       tap(1, pauseButton);
+      stepFrames(1);
       EXPECT_TRUE(stage->getPauseLayer()->isVisible());
+      shots.pause = shape::take((root / "pause.png").string());
     }
     stepSeconds(0.6f);
-    EXPECT_NE(dynamic_cast<GameOverLayer*>(stage->getCurrentModal()), nullptr);
-    EXPECT_FALSE(stage->getPauseLayer()->isVisible());
-    EXPECT_FALSE(stage->getPauseToggle()->isEnabled());
-    // The button under the overlay's fade does nothing: the stage stays frozen.
+    auto* overlay = dynamic_cast<GameOverLayer*>(stage->getCurrentModal());
+    EXPECT_NE(overlay, nullptr);
+    if (overlay == nullptr) return shots;
+    EXPECT_EQ(stage->getPauseLayer()->isVisible(), pause);
+    // The toggle under the overlay's fade does nothing: the stage stays frozen, the pause
+    // window as it was.
     tap(2, pauseButton);
     stepFrames(1);
     EXPECT_TRUE(stage->getStopFlag());
-    EXPECT_FALSE(stage->getPauseLayer()->isVisible());
+    EXPECT_EQ(stage->getPauseLayer()->isVisible(), pause);
+    EXPECT_EQ(stage->getCurrentModal(), overlay);
     stepSeconds(1.6f);
-    shots.gameOver = screenshot("gameover.png", box);
-    tap(3, eng::Vec2(320, 568));
-    stepSeconds(2.0f);
-    EXPECT_NE(dynamic_cast<ResultLayer*>(stage->getCurrentModal()), nullptr);
-    shots.result = screenshot("result.png", box);
+    shots.gameOver = shape::take((root / "gameover.png").string());
+    for (eng::Node* child : overlay->getChildren()) {
+      auto* sprite = dynamic_cast<eng::Sprite*>(child);
+      if (sprite && sprite->getTexture() &&
+          sprite->getTexture()->getPath().find("game_gameover.png") != std::string::npos)
+        shots.text = hvtest::worldBox(sprite);
+    }
     return shots;
   };
   const Shots plain = play(false);
   const Shots paused = play(true);
-  ASSERT_FALSE(plain.result.empty());
-  EXPECT_TRUE(plain.gameOver == paused.gameOver) << "the pause window shows under GAME OVER";
-  EXPECT_TRUE(plain.result == paused.result) << "the pause window shows under the result";
+  ASSERT_GT(plain.gameOver.width, 0);
+  ASSERT_EQ(paused.gameOver.rgba.size(), plain.gameOver.rgba.size());
+  ASSERT_EQ(paused.pause.rgba.size(), plain.gameOver.rgba.size());
+  ASSERT_GT(plain.text.size.width, 0.0f);
+
+  // Pixel by pixel over the pause window's frame: inside the text the overlay's picture wins
+  // whatever lies below; elsewhere the pause window shows, darker than it was alone.
+  const shape::PixelBox box = shape::toPixels(plain.box, plain.gameOver);
+  const shape::PixelBox text = shape::toPixels(plain.text, plain.gameOver);
+  int textSame = 0, textPixels = 0, dimmed = 0, brighter = 0, around = 0;
+  bool differs = false;
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      const uint8_t* before = paused.pause.at(x, y);
+      const uint8_t* after = paused.gameOver.at(x, y);
+      const uint8_t* alone = plain.gameOver.at(x, y);
+      const bool same = std::equal(alone, alone + 3, after);
+      if (!same) differs = true;
+      if (x >= text.left && x < text.right && y >= text.top && y < text.bottom) {
+        ++textPixels;
+        if (same) ++textSame;
+        continue;
+      }
+      ++around;
+      const int b = before[0] + before[1] + before[2];
+      const int a = after[0] + after[1] + after[2];
+      if (a < b) ++dimmed;
+      if (a > b) ++brighter;
+    }
+  }
+  EXPECT_TRUE(differs) << "no pause window under GAME OVER";
+  EXPECT_GT(textSame, textPixels / 4) << "the pause window covers GAME OVER";
+  EXPECT_GT(dimmed, around * 9 / 10) << "the overlay's darkening does not lie over the window";
+  EXPECT_LT(brighter, around / 100) << "the pause window lies over the overlay's darkening";
 }
 
 TEST_F(StageServices, ClearOverlayArmsAfterItsFadeAndOpensOneResult) {

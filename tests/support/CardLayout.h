@@ -3,6 +3,7 @@
 // the card the player sees chooses that card.
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -17,7 +18,8 @@ inline eng::Rect worldBoxOf(SelectFlipButton* card) {
   return eng::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
-// Its centre and points two points inside each of its corners.
+// Its centre and points two points inside each of its corners, in this order: centre, lower
+// left, lower right, upper left, upper right.
 inline std::vector<eng::Vec2> pointsOn(SelectFlipButton* card) {
   const eng::Rect box = worldBoxOf(card);
   const float left = box.origin.x + 2;
@@ -41,4 +43,14 @@ inline float sharedArea(SelectFlipButton* a, SelectFlipButton* b) {
       std::min(boxA.origin.y + boxA.size.height, boxB.origin.y + boxB.size.height) -
       std::max(boxA.origin.y, boxB.origin.y);
   return width > 0 && height > 0 ? width * height : 0;
+}
+
+// The difficulty a tap on point `point` (an index into pointsOn) of the card of difficulty
+// `card` chooses in a picker of `cardCount` cards: the card itself, except where a card drawn
+// over it lies. In the five-card layout hell and god are drawn over the lower inner corners of
+// easy and hard.
+inline int cardSeenAt(int card, size_t point, size_t cardCount) {
+  if (cardCount == 5 && card == 0 && point == 2) return 3;
+  if (cardCount == 5 && card == 2 && point == 1) return 4;
+  return card;
 }

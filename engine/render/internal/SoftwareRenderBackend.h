@@ -23,6 +23,7 @@ struct SDL_Surface;
 namespace eng {
 
 class BandWorkers;
+class FrameScaler;
 class TriangleWalk;
 struct SpanScratch;
 
@@ -48,6 +49,9 @@ class SoftwareRenderBackend : public RenderBackend {
   // By default as many as the machine has cores, at most 8.
   void setDrawingThreads(int count);
   int getDrawingThreads() const { return drawingThreads; }
+  // The finished frame scaled smoothly into that rectangle of another surface, on the drawing
+  // threads; false (nothing done) when the surface's pixel format doesn't suit (FrameScaler).
+  bool scaleInto(SDL_Surface* target, const PixelRect& into);
 
  private:
   // One drawTriangles call as recorded: its vertices in `vertices`, the clip at the time and the
@@ -77,6 +81,7 @@ class SoftwareRenderBackend : public RenderBackend {
   std::vector<RefPtr<Texture>> keptTextures;
   int drawingThreads = 1;
   std::unique_ptr<BandWorkers> workers;
+  std::unique_ptr<FrameScaler> scaler;
   const Texture* lastTexture = nullptr;
   bool anyDrawn = false;
   int batchCount = 0;

@@ -1,8 +1,13 @@
 #include "engine/scene/internal/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -93,11 +98,38 @@ _TTF_Font* FontLibrary::getFont(const std::string& name, int pixelSize) {
   auto key = std::make_tuple(file, index, pixelSize);
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
-  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, index);
+  TTF_Font* font = nullptr;
+  // From the file mapped into memory: laying out a text reads glyph outlines over and over, and
+  // read from the file each read is a seek and a system call.
+  if (const MappedFile* mapped = mapFile(file)) {
+    SDL_RWops* stream = SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size));
+    if (stream) font = TTF_OpenFontIndexRW(stream, 1, pixelSize, index);
+  }
+  if (!font) font = TTF_OpenFontIndex(file.c_str(), pixelSize, index);
   if (!font)
     logAt(LogLevel::Warning, "engine", "font %s not opened: %s", file.c_str(), TTF_GetError());
   fonts[key] = font;
   return font;
+}
+
+const FontLibrary::MappedFile* FontLibrary::mapFile(const std::string& file) {
+  auto known = mapped.find(file);
+  if (known != mapped.end()) return known->second.data ? &known->second : nullptr;
+  MappedFile map;
+  int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (descriptor >= 0 && fstat(descriptor, &info) == 0 && info.st_size > 0 &&
+      info.st_size <= INT32_MAX) {
+    void* data =
+        mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+    if (data != MAP_FAILED) {
+      map.data = data;
+      map.size = static_cast<size_t>(info.st_size);
+    }
+  }
+  if (descriptor >= 0) close(descriptor);
+  mapped[file] = map;
+  return map.data ? &mapped[file] : nullptr;
 }
 
 }  // namespace eng

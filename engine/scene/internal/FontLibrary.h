@@ -1,8 +1,10 @@
 // Finds system fonts by name through fontconfig and keeps every opened font for reuse. A name
 // that is not installed, and "" (the default font), resolve to the best font that covers
-// Japanese. Process-wide; fonts stay open until the process ends.
+// Japanese. Fonts are read from their files mapped into memory. Process-wide; fonts and their
+// mappings stay until the process ends.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <tuple>
@@ -22,10 +24,18 @@ class FontLibrary {
   std::pair<std::string, int> findFontFile(const std::string& name);
 
  private:
+  struct MappedFile {
+    const void* data = nullptr;
+    size_t size = 0;
+  };
+
   FontLibrary();
+  // The file mapped read-only, or nullptr when it cannot be mapped (then it is read as a file).
+  const MappedFile* mapFile(const std::string& file);
   bool ready = false;
   std::map<std::string, std::pair<std::string, int>> files;
   std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts;
+  std::map<std::string, MappedFile> mapped;
 };
 
 }  // namespace eng

@@ -13,8 +13,10 @@
 #include "engine/input/InputSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/window/Window.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -184,6 +186,48 @@ TEST_F(ApplicationTest, WindowFallsBackToSoftwareDrawing) {
   box->setColor(eng::Color3B(0, 0, 255));
   loop()->step();  // a window draws every frame
   EXPECT_EQ(backend()->readPixel(32, 32), eng::Color4B(0, 0, 255, 255));
+}
+
+// A window that shows the design area at another scale draws the design frame alone, one pixel a
+// point, and scales it once into the window between the bands; at one pixel a point it draws the
+// window directly.
+TEST_F(ApplicationTest, ScaledWindowDrawsTheDesignFrameAndScalesItOnce) {
+  Director* director = Director::getInstance();
+  loop()->setRendererChoice(eng::RendererChoice::Software);
+  loop()->setPreferredFrameSize(eng::Size(64, 114));
+  ASSERT_TRUE(loop()->openView("Halvoreen"));
+  if (loop()->isHeadless()) GTEST_SKIP() << "no video driver here";
+  director->setDesignResolution(64, 114, eng::ResolutionPolicy::FixedHeight);
+  eng::Scene* scene = runScene();
+  eng::Sprite* box = eng::Sprite::create();
+  box->setTextureRect(eng::Rect(0, 0, 64, 57));  // the lower half of the design, red
+  box->setColor(eng::Color3B(255, 0, 0));
+  box->setAnchorPoint(eng::Vec2(0, 0));
+  scene->addChild(box);
+  loop()->step();
+  EXPECT_EQ(backend()->getPixelSize(), eng::Size(64, 114)) << "one pixel a point: the window";
+
+  SDL_Window* native = SDL_GetWindowFromID(loop()->getWindow()->getId());
+  SDL_SetWindowSize(native, 200, 228);  // twice the design's height, wider
+  loop()->pollEvents();
+  loop()->pollEvents();
+  ASSERT_EQ(director->getFrameSize(), eng::Size(200, 228));
+  loop()->step();
+  EXPECT_EQ(backend()->getPixelSize(), eng::Size(64, 114)) << "drawn at the design size";
+  SDL_Surface* shown = SDL_GetWindowSurface(native);
+  ASSERT_NE(shown, nullptr);
+  auto at = [shown](int x, int y) {
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[y * shown->pitch / 4 + x], shown->format,
+               &r, &g, &b);
+    return eng::Color3B(r, g, b);
+  };
+  // Design x 0..64 lands on window x 36..164 (bands of 36 on each side).
+  EXPECT_EQ(at(100, 200), eng::Color3B(255, 0, 0)) << "the scaled box";
+  EXPECT_EQ(at(40, 200), eng::Color3B(255, 0, 0)) << "the box's scaled left edge";
+  EXPECT_EQ(at(100, 20), eng::Color3B(0, 0, 0)) << "the design's empty upper half";
+  EXPECT_EQ(at(10, 200), eng::Color3B(0, 0, 0)) << "the left band";
+  EXPECT_EQ(at(190, 200), eng::Color3B(0, 0, 0)) << "the right band";
 }
 
 }  // namespace

@@ -14,12 +14,27 @@ TEST(LaunchOptions, ParsesEveryOption) {
   std::string script = dir.write("input.txt", "10 down 1 100 200\n12 up 1 100.5 200\n");
   LaunchOptions options;
   std::string error;
-  ASSERT_TRUE(
-      LaunchOptions::parse({"--headless", "--window", "720x1280", "--data-dir", "/tmp/d",
-                            "--frames", "120", "--seed", "18446744073709551615", "--input", script,
-                            "--screenshot", "119:out.png", "--screenshot=5:a:b.png",
-                            "--first-scene", "stage", "--server=http://127.0.0.1:9", "--stats"},
-                           options, error))
+  ASSERT_TRUE(LaunchOptions::parse({"--headless",
+                                    "--window",
+                                    "720x1280",
+                                    "--data-dir",
+                                    "/tmp/d",
+                                    "--frames",
+                                    "120",
+                                    "--seed",
+                                    "18446744073709551615",
+                                    "--input",
+                                    script,
+                                    "--screenshot",
+                                    "119:out.png",
+                                    "--screenshot=5:a:b.png",
+                                    "--first-scene",
+                                    "stage",
+                                    "--server=http://127.0.0.1:9",
+                                    "--stats",
+                                    "--renderer",
+                                    "software"},
+                                   options, error))
       << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.windowWidth, 720);
@@ -37,6 +52,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
   EXPECT_EQ(options.firstScene, "stage");
   EXPECT_EQ(options.serverUrl, "http://127.0.0.1:9");
   EXPECT_TRUE(options.stats);
+  EXPECT_EQ(options.renderer, eng::RendererChoice::Software);
 
   LaunchOptions defaults;
   ASSERT_TRUE(LaunchOptions::parse({}, defaults, error));
@@ -45,6 +61,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
   EXPECT_FALSE(defaults.hasFrameLimit());
   EXPECT_FALSE(defaults.hasSeed);
   EXPECT_FALSE(defaults.stats);
+  EXPECT_EQ(defaults.renderer, eng::RendererChoice::Auto);
   EXPECT_TRUE(defaults.firstScene.empty());
 }
 
@@ -74,6 +91,8 @@ TEST(LaunchOptions, RejectsUnknownOptionsAndBadValuesWithClearMessages) {
       {{"--input", "/nonexistent/script.txt"}, "cannot read"},
       {{"--headless=yes"}, "takes no value"},
       {{"--stats=1"}, "takes no value"},
+      {{"--renderer", "vulkan"}, "--renderer"},
+      {{"--renderer"}, "--renderer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));

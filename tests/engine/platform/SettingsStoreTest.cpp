@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "support/FileModes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -341,6 +347,367 @@ TEST(SettingsStore, UnwritableFolderStillWorksForTheRun) {
   store.setInt("stage", 3);
   EXPECT_EQ(store.getInt("stage", 0), 3);
   EXPECT_TRUE(log.contains("only until exit"));
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void execute(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+// Runs body in a child process (which may change its own limits and powers) and returns what it
+// reports: "" when all went as expected, else the faults it saw.
+std::string inChild(const std::function<std::string()>& body) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    const std::string report = body();
+    const ssize_t written = ::write(out[1], report.data(), report.size());
+    ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+  }
+  ::close(out[1]);
+  std::string report;
+  char buffer[512];
+  ssize_t n;
+  while ((n = ::read(out[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (the child failed)";
+  return report;
+}
+
+// The faults a player's machine may throw at a healthy save at launch. During each the store
+// plays on: it reads what it can, keeps its writes, says once what is wrong, leaves the file's
+// bytes as they are, and keeps trying; once the fault clears, what could be written lands. No
+// file is renamed or deleted, and nothing is left beside the save.
+TEST(SettingsStore, FaultsAtLaunchLeaveTheSaveAsItIsAndWritesLandOnceTheyClear) {
+  struct Fault {
+    const char* name;
+    const char* journalMode;  // of the seeded save; nullptr: no save at all
+    // Sets the fault up inside the child; returns the path to open there.
+    std::function<std::string(const hvtest::TempDir&)> start;
+    std::function<void(const hvtest::TempDir&)> clear;
+    const char* cause;  // in the one line that names the fault
+    bool readsSave;     // the save's values show while the fault lasts
+    bool earlyWriteLands;
+    std::string savedAt = "data/settings.sqlite3";  // where the save lies during the fault
+  };
+  sqlite3* holder = nullptr;  // in the child: another program holding the file
+  auto hold = [&holder](const std::string& path, const char* sql) {
+    sqlite3_open(path.c_str(), &holder);
+    sqlite3_exec(holder, sql, nullptr, nullptr, nullptr);
+  };
+  auto letGo = [&holder](const hvtest::TempDir&) {
+    sqlite3_close_v2(holder);
+    holder = nullptr;
+  };
+  auto save = [](const hvtest::TempDir& dir) { return dir.file("data/settings.sqlite3"); };
+  auto fullDisk = [](rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes == 0 ? limit.rlim_max : bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  };
+  std::string longFolder = "long";
+  for (int i = 0; i < 5; ++i) longFolder += "/" + std::string(100, 'x');
+  const Fault faults[] = {
+      {"locked, exclusive locking mode", "WAL",
+       [&](const hvtest::TempDir& dir) {
+         hold(save(dir), "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;");
+         return save(dir);
+       },
+       letGo, "locked by another program", false, false},
+      {"locked, rollback journal", "DELETE",
+       [&](const hvtest::TempDir& dir) {
+         hold(save(dir), "BEGIN EXCLUSIVE;");
+         return save(dir);
+       },
+       letGo, "locked by another program", false, false},
+      {"disk full", "WAL",
+       [&](const hvtest::TempDir& dir) {
+         fullDisk(1);
+         return save(dir);
+       },
+       [&](const hvtest::TempDir&) { fullDisk(0); }, "the disk is full", true, true},
+      {"disk full, no save yet", nullptr,
+       [&](const hvtest::TempDir& dir) {
+         fullDisk(1);
+         return save(dir);
+       },
+       [&](const hvtest::TempDir&) { fullDisk(0); }, "the disk is full", false, true},
+      {"read-only file, rollback journal", "DELETE",
+       [&](const hvtest::TempDir& dir) {
+         ::chmod(save(dir).c_str(), 0444);
+         return save(dir);
+       },
+       [&](const hvtest::TempDir& dir) { ::chmod(save(dir).c_str(), 0644); },
+       "the file is read-only", true, true},
+      {"read-only file, write-ahead journal", "WAL",
+       [&](const hvtest::TempDir& dir) {
+         ::chmod(save(dir).c_str(), 0444);
+         return save(dir);
+       },
+       [&](const hvtest::TempDir& dir) { ::chmod(save(dir).c_str(), 0644); },
+       "the file is read-only", true, true},
+      {"read-only folder", "WAL",
+       [&](const hvtest::TempDir& dir) {
+         ::chmod(dir.file("data").c_str(), 0555);
+         return save(dir);
+       },
+       [&](const hvtest::TempDir& dir) { ::chmod(dir.file("data").c_str(), 0755); },
+       "its folder is read-only", true, true},
+      {"folder is a file", "WAL",
+       [&](const hvtest::TempDir& dir) {
+         std::filesystem::rename(dir.file("data"), dir.file("away"));
+         dir.write("data", "not a folder");
+         return save(dir);
+       },
+       [&](const hvtest::TempDir& dir) {
+         std::filesystem::remove(dir.file("data"));
+         std::filesystem::rename(dir.file("away"), dir.file("data"));
+       },
+       "is a file", false, false, "away/settings.sqlite3"},
+      {"path too long", "WAL",
+       [&](const hvtest::TempDir& dir) {
+         std::filesystem::create_directories(dir.file(longFolder));
+         std::filesystem::rename(dir.file("data"), dir.file(longFolder + "/data"));
+         return dir.file(longFolder + "/data/settings.sqlite3");
+       },
+       [&](const hvtest::TempDir& dir) {
+         std::filesystem::rename(dir.file(longFolder + "/data"), dir.file("data"));
+       },
+       "path is too long", false, false, longFolder + "/data/settings.sqlite3"},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    hvtest::TempDir dir;
+    const std::string path = save(dir);
+    if (fault.journalMode) {
+      {
+        SettingsStore seed(path);
+        seed.setInt("stage", 2);
+        seed.setString("name", "hero");
+      }
+      if (std::string(fault.journalMode) != "WAL") execute(path, "PRAGMA journal_mode=DELETE");
+    } else {
+      std::filesystem::create_directories(dir.file("data"));
+    }
+    const std::string seeded = bytesOf(path);
+    const std::string report = inChild([&] {
+      std::ostringstream faults;
+      if (!hvtest::dropFileModeOverrides()) return std::string("cannot drop root's overrides");
+      const std::string opened = fault.start(dir);
+      eng::LogCapture log;
+      {
+        SettingsStore store(opened);
+        if (store.getInt("stage", 0) != (fault.readsSave ? 2 : 0)) faults << " reads;";
+        store.setInt("totalPlay", 9);
+        for (int frame = 0; frame < 120; ++frame) {
+          if (store.commitFrame()) faults << " committed during the fault;";
+        }
+        if (store.getInt("totalPlay", 0) != 9) faults << " lost its own write;";
+        if (linesContaining(log, fault.cause) != 1) faults << " not one line naming the fault;";
+        if (fault.journalMode && bytesOf(dir.file(fault.savedAt)) != seeded) {
+          faults << " the file changed;";
+        }
+        if (!fault.journalMode && std::filesystem::exists(opened)) faults << " left a file;";
+        fault.clear(dir);
+        // A write made once the fault is gone always lands; the early one as said.
+        bool saved = false;
+        for (int frame = 0; frame < 200 && !saved; ++frame) saved = store.commitFrame();
+        store.setInt("after", 1);
+        for (int frame = 0; frame < 200 && store.pendingWrites() > 0; ++frame) {
+          store.commitFrame();
+        }
+      }
+      // A path that stays too long saves nothing, and says so at the end.
+      const bool mayLose = std::string(fault.name) == "path too long";
+      if (log.contains("moved aside") || (!mayLose && log.contains("could not be saved"))) {
+        faults << " " << log.messages().back();
+      }
+      return faults.str();
+    });
+    EXPECT_EQ(report, "");
+
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("data"))) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "settings.sqlite3") << "left beside the save: " << name;
+    }
+    SettingsStore after(path);
+    EXPECT_EQ(after.getInt("stage", 0), fault.journalMode ? 2 : 0);
+    EXPECT_EQ(after.getString("name"), fault.journalMode ? "hero" : "");
+    EXPECT_EQ(after.getInt("totalPlay", 0), fault.earlyWriteLands ? 9 : 0);
+    EXPECT_EQ(after.getInt("after", 0), std::string(fault.name) == "path too long" ? 0 : 1);
+  }
+}
+
+// A journal beside the save is replayed only when its commits continue the file's own.
+TEST(SettingsStore, AJournalThatIsNotTheSavesOwnIsSetAsideUnreplayed) {
+  enum Scene { CRASH, OTHER_SAVE, RESTORED_COPY, NEWER_SAVE, NO_SAVE };
+  struct Case {
+    const char* name;
+    Scene scene;
+    int stage;        // what the store reads afterwards
+    const char* why;  // "" when the journal is replayed
+  };
+  const Case cases[] = {
+      {"left by a crash", CRASH, 3, ""},
+      {"of another save", OTHER_SAVE, 2, "written by another save"},
+      {"beside a restored copy", RESTORED_COPY, 2, "older than the journal"},
+      {"older than the save", NEWER_SAVE, 4, "newer than the journal"},
+      {"with no save", NO_SAVE, 0, "no save for it to belong to"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hvtest::TempDir dir;
+    const std::string path = dir.file("settings.sqlite3");
+    {
+      SettingsStore seed(path);
+      seed.setInt("stage", 2);
+    }
+    const std::string backup = bytesOf(path);
+    std::string file, journal;
+    {
+      // A journal with a later commit, taken while its writer still runs, as a crash leaves it.
+      SettingsStore writer(c.scene == OTHER_SAVE ? dir.file("other/settings.sqlite3") : path);
+      writer.setInt("stage", 3);
+      ASSERT_TRUE(writer.commitFrame());
+      journal = bytesOf(writer.getPath() + "-wal");
+      file = c.scene == CRASH ? bytesOf(path) : backup;
+      ASSERT_GT(journal.size(), 32u);
+      writer.setInt("stage", 4);
+    }
+    if (c.scene == NEWER_SAVE) file = bytesOf(path);
+    if (c.scene != NO_SAVE) dir.write("crash/settings.sqlite3", file);
+    dir.write("crash/settings.sqlite3-wal", journal);
+
+    eng::LogCapture log;
+    SettingsStore store(dir.file("crash/settings.sqlite3"));
+    EXPECT_EQ(store.getInt("stage", 0), c.stage);
+    const bool replayed = c.why[0] == '\0';
+    int asides = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("crash"))) {
+      asides += entry.path().filename().string().find("-wal.foreign-") != std::string::npos;
+    }
+    EXPECT_EQ(asides, replayed ? 0 : 1);
+    EXPECT_EQ(linesContaining(log, "journal not replayed"), replayed ? 0 : 1);
+    if (!replayed) {
+      EXPECT_TRUE(log.contains(c.why));
+    }
+  }
+}
+
+// The other kinds of damage: an empty file is an empty store and stays where it is; a table of
+// another program's under the store's name is moved aside like garbage; and damage that cannot
+// be moved aside (a read-only folder) is left exactly as it is, never deleted.
+TEST(SettingsStore, DamagedFilesAreMovedAsideOrLeftButNeverDeleted) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    bool readOnlyFolder;
+    bool movedAside;
+  };
+  const Case cases[] = {
+      {"zero-length", [](const std::string& path) { std::ofstream(path).flush(); }, false, false},
+      {"another program's table",
+       [](const std::string& path) { execute(path, "CREATE TABLE settings(a, b, c)"); }, false,
+       true},
+      {"garbage in a read-only folder",
+       [](const std::string& path) { std::ofstream(path) << std::string(4096, 'Z'); }, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hvtest::TempDir dir;
+    const std::string path = dir.file("data/settings.sqlite3");
+    std::filesystem::create_directories(dir.file("data"));
+    c.make(path);
+    const std::string before = bytesOf(path);
+    if (c.readOnlyFolder) ::chmod(dir.file("data").c_str(), 0555);
+    const std::string report = inChild([&] {
+      if (!hvtest::dropFileModeOverrides()) return std::string("cannot drop root's overrides");
+      eng::LogCapture log;
+      SettingsStore store(path);
+      store.setInt("stage", 1);
+      store.commitFrame();
+      if (store.getInt("stage", 0) != 1) return std::string("lost a write");
+      if (log.contains("moved aside to") != c.movedAside)
+        return "moved aside: " + log.messages()[0];
+      if (c.readOnlyFolder && !log.contains("cannot be moved aside")) return std::string("silent");
+      return std::string();
+    });
+    ::chmod(dir.file("data").c_str(), 0755);
+    EXPECT_EQ(report, "");
+    int asides = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("data"))) {
+      asides += entry.path().filename().string().find(".damaged-") != std::string::npos;
+    }
+    EXPECT_EQ(asides, c.movedAside ? 1 : 0);
+    if (c.readOnlyFolder) {
+      EXPECT_TRUE(bytesOf(path) == before) << "the damaged file was touched";
+    }
+    if (std::string(c.name) == "zero-length") {
+      SettingsStore again(path);
+      EXPECT_EQ(again.getInt("stage", 0), 1) << "the empty file became the store";
+    }
+  }
+}
+
+// The disk filling up while the game runs (a file-size limit stands in for it): commits fail
+// without stalling a frame, one line says why, later tries back off, and once there is room again
+// everything pending is saved.
+TEST(SettingsStore, ADiskThatFillsDuringTheRunKeepsTheWritesUntilThereIsRoom) {
+  hvtest::TempDir dir;
+  const std::string path = dir.file("settings.sqlite3");
+  const std::string report = inChild([&] {
+    std::ostringstream faults;
+    eng::LogCapture log;
+    SettingsStore store(path);
+    store.setInt("stage", 1);
+    if (!store.commitFrame()) faults << " the first commit failed;";
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t room = limit.rlim_cur;
+    limit.rlim_cur = 1;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    int tries = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+      store.setInt("totalPlay", frame);
+      if (store.commitFrame()) faults << " committed on a full disk;";
+    }
+    // A file-size limit fails writes as an I/O error, a full disk as "the disk is full".
+    if (linesContaining(log, "keeping 1 writes and trying again") != 1) faults << " not one line;";
+    limit.rlim_cur = room;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    for (; tries < 100 && !store.commitFrame(); ++tries) {
+    }
+    if (store.pendingWrites() != 0) faults << " still pending;";
+    if (!log.contains("writes saved after")) faults << " no line when saved;";
+    // Backing off: far fewer real tries than the 300 frames the disk was full.
+    for (const std::string& line : log.messages()) {
+      const size_t at = line.find("saved after ");
+      if (at != std::string::npos && std::stoi(line.substr(at + 12)) > 30) {
+        faults << " " << line << ";";
+      }
+    }
+    return faults.str();
+  });
+  EXPECT_EQ(report, "");
+  SettingsStore after(path);
+  EXPECT_EQ(after.getInt("stage", 0), 1);
+  EXPECT_EQ(after.getInt("totalPlay", 0), 299);
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/RefPtr.h"
-#include "engine/render/internal/SoftwareRenderBackend.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowBackend.h"
+#include "engine/render/internal/BandWorkers.h"
+#include "engine/render/internal/FrameScaler.h"
+#include "engine/render/internal/SoftwareRenderBackend.h"
 
 namespace {
 
@@ -296,6 +299,96 @@ TEST_F(SoftwareRenderBackendTest, APictureReleasedBeforeTheFrameEndsIsStillDrawn
   backend->endFrame();
   EXPECT_EQ(backend->readPixel(8, 8), Color4B(0, 255, 0, 255));
   EXPECT_EQ(backend->getLastBatchCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The GL renderer strings of the CPU-drawn GLs pick the engine's rasterizer; real GPUs keep theirs.
+TEST(WindowBackendChoice, SoftwareGlsAreToldFromGpus) {
+  const struct {
+    const char* glRenderer;
+    bool software;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa DRI swrast", true},
+      {"Software Rasterizer", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(eng::isSoftwareGl(c.glRenderer), c.software) << c.glRenderer;
+  }
+  eng::RendererChoice choice = eng::RendererChoice::Auto;
+  EXPECT_TRUE(eng::parseRendererChoice("gpu", choice));
+  EXPECT_EQ(choice, eng::RendererChoice::Gpu);
+  EXPECT_FALSE(eng::parseRendererChoice("GPU", choice));
+  EXPECT_EQ(choice, eng::RendererChoice::Gpu);
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Surface* surfaceOf(int w, int h, uint32_t format, const std::vector<uint32_t>& pixels) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (!pixels.empty())
+        static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = pixels[y * w + x];
+    }
+  }
+  return s;
+}
+
+uint32_t pixelAt(const SDL_Surface* s, int x, int y) {
+  return static_cast<const uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
+}
+
+// The whole frame into the rectangle: pixel centres matched, neighbours blended by distance, the
+// rest of the target untouched, the alpha opaque, alike on one thread and on several.
+TEST(FrameScaler, ScalesSmoothlyIntoTheRectangleOnly) {
+  eng::FrameScaler scaler;
+  // A 2 x 1 frame, black then white, twice as wide: the outer pixels keep their colour, the two
+  // in the middle are a quarter and three quarters of the way.
+  SDL_Surface* from = surfaceOf(2, 1, SDL_PIXELFORMAT_ARGB8888, {0xFF000000u, 0xFFFFFFFFu});
+  SDL_Surface* to = surfaceOf(6, 1, SDL_PIXELFORMAT_RGB888, {});
+  std::fill_n(static_cast<uint32_t*>(to->pixels), 6, 0x00123456u);
+  ASSERT_TRUE(eng::FrameScaler::canScale(from, to));
+  scaler.scale(from, to, 1, 0, 4, 1, nullptr);
+  EXPECT_EQ(pixelAt(to, 0, 0), 0x00123456u) << "outside the rectangle";
+  EXPECT_EQ(pixelAt(to, 1, 0) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(pixelAt(to, 2, 0) & 0xFFFFFF, 0x3F3F3Fu);
+  EXPECT_EQ(pixelAt(to, 3, 0) & 0xFFFFFF, 0xBFBFBFu);
+  EXPECT_EQ(pixelAt(to, 4, 0) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(pixelAt(to, 5, 0), 0x00123456u) << "outside the rectangle";
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+
+  // A frame of the rectangle's own size is copied exactly; a rectangle past the target is cut.
+  std::vector<uint32_t> noise(64 * 48);
+  for (size_t i = 0; i < noise.size(); ++i)
+    noise[i] = 0xFF000000u | (static_cast<uint32_t>(i) * 2654435761u >> 8);
+  from = surfaceOf(64, 48, SDL_PIXELFORMAT_ARGB8888, noise);
+  to = surfaceOf(64, 48, SDL_PIXELFORMAT_ARGB8888, {});
+  scaler.scale(from, to, 0, 0, 64, 48, nullptr);
+  EXPECT_EQ(std::memcmp(from->pixels, to->pixels, 64 * 48 * 4), 0);
+  scaler.scale(from, to, 40, 30, 64, 48, nullptr);  // no fault past the edges
+  SDL_FreeSurface(to);
+
+  // Several threads give the same picture as one.
+  SDL_Surface* one = surfaceOf(97, 171, SDL_PIXELFORMAT_ARGB8888, {});
+  SDL_Surface* many = surfaceOf(97, 171, SDL_PIXELFORMAT_ARGB8888, {});
+  scaler.scale(from, one, 0, 0, 97, 171, nullptr);
+  eng::BandWorkers workers(3);
+  scaler.scale(from, many, 0, 0, 97, 171, &workers);
+  EXPECT_EQ(std::memcmp(one->pixels, many->pixels, static_cast<size_t>(one->pitch) * 171), 0);
+  SDL_FreeSurface(one);
+  SDL_FreeSurface(many);
+  SDL_FreeSurface(from);
 }
 
 }  // namespace

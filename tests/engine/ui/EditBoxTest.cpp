@@ -169,6 +169,38 @@ TEST_F(EditBoxFixture, LongPasteIsKeptWholeAndShownTrimmed) {
   box->endEditing();
 }
 
+TEST_F(EditBoxFixture, ALongManyLineTextShowsItsEndFromALinesStart) {
+  // The request form's field: only the end of a long text can be in view, and that is what is
+  // laid out; where a line begins near the cut, the shown part starts there.
+  EditBox* field = EditBox::create(Size{544, 344}, nullptr);
+  field->setFontSize(30);
+  field->setInputMode(EditBox::InputMode::Any);
+  std::string lines;
+  for (int i = 0; i < 300; ++i) lines += "line " + std::to_string(i) + "\n";
+  lines += "end";
+  const std::string paragraph = std::string(1500, 'a') + "\nzz";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string shownStart;  // how the shown part begins
+  };
+  const Case cases[] = {
+      {"a short text is shown whole", "one\ntwo", "one\ntwo"},
+      {"many short lines: from the start of one of them", lines, "line "},
+      // The cut falls inside the paragraph, far from its break: its end stays in view.
+      {"a long paragraph and a short last line", paragraph, "aaaa"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    field->setText(c.text);
+    const std::string shown = field->getDisplayedText();
+    ASSERT_LE(shown.size(), c.text.size());
+    EXPECT_EQ(c.text.substr(c.text.size() - shown.size()), shown);
+    EXPECT_EQ(shown.substr(0, c.shownStart.size()), c.shownStart);
+    EXPECT_LT(shown.size(), 1000u);
+  }
+}
+
 TEST_F(EditBoxFixture, BoxLeavingTheSceneStopsEditingQuietly) {
   box->beginEditing();
   EXPECT_EQ(dispatcher()->getTextFocus(), box);
@@ -198,6 +230,7 @@ void findShownLabel(Node* node, Label** found) {
 }
 
 PlaceholderLayout placeholderOf(EditBox* box) {
+  box->layOut();
   Label* label = nullptr;
   findShownLabel(box, &label);
   if (label == nullptr) return {};

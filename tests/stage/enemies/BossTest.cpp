@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -10,8 +9,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/MenuItemToggle.h"
-#include "foundation/widgets/WidthVariableNumber.h"
 #include "stage/actors/BasePlayer.h"
 #include "stage/actors/Boss00.h"
 #include "stage/actors/Boss01.h"
@@ -22,11 +19,8 @@
 #include "stage/actors/BulletB04A.h"
 #include "stage/effects/SkillWindow.h"
 #include "stage/enemies/EnemyStage.h"
-#include "support/WorldBox.h"
 
 namespace {
-
-using hvtest::worldBox;
 
 using Maker = std::function<Boss*(eng::Vec2, StageScene*)>;
 
@@ -64,12 +58,6 @@ class BossTest : public EnemyStage {
     return shots;
   }
   std::string caption() const { return stage->getSkillWindow()->getLabel()->getString(); }
-  // The lowest edge of the HUD over the play window's top: the score and the pause button (a
-  // boss made by hand brings no gauge).
-  float hudLine() const {
-    return std::min(worldBox(stage->getScoreNumber()).getMinY(),
-                    worldBox(stage->getPauseToggle()).getMinY());
-  }
 };
 
 TEST_F(BossTest, HpAndPowerByDifficultyAreRecordedForTheGauge) {
@@ -336,63 +324,72 @@ struct EdgeRow {
   Edge edge;
 };
 
-TEST_F(BossTest, FightingBossIsHeldWithItsWholePictureAgainstEachEdge) {
+TEST_F(BossTest, FightingBossStandsWithItsCentreOnTheEdgeItIsPushedAgainst) {
   open(Util::DIFFICULT_NORMAL);
   const eng::Rect window = GameData::getInstance()->getWindowSize();
   // Draws of tenths give directions: 0 right, 2 a little right of up, 7 a little left of down.
+  // Boss03's first dash (tick 30: its first cycle skips tick 0) ends against the edge; it stands
+  // there through its stop.
   const EdgeRow rows[] = {
       {"Boss01 walking left", 1, {window.getMinX() + 20.0f, 900.0f}, 0, 59, Edge::Left},
+      {"Boss01 standing after its walk left",
+       1,
+       {window.getMinX() + 20.0f, 900.0f},
+       0,
+       119,
+       Edge::Left},
       {"Boss01 walking right", 1, {window.getMaxX() - 20.0f, 900.0f}, 0, 239, Edge::Right},
       {"Boss03 dashing right", 3, {600.0f, 700.0f}, 0, 39, Edge::Right},
-      {"Boss03 dashing down", 3, {320.0f, window.getMinY() + 100.0f}, 7, 39, Edge::Bottom},
-      {"Boss03 dashing up", 3, {320.0f, 960.0f}, 2, 39, Edge::Top},
-      {"Boss02 drifting up", 2, {320.0f, 900.0f}, 2, 119, Edge::Top},
-      {"Boss00 rising in its shock wave", 0, {320.0f, 900.0f}, 5, 239, Edge::Top},
+      {"Boss03 stopped after dashing right", 3, {600.0f, 700.0f}, 0, 59, Edge::Right},
+      {"Boss03 dashing down", 3, {320.0f, window.getMinY() + 40.0f}, 7, 39, Edge::Bottom},
+      {"Boss03 dashing up", 3, {320.0f, window.getMaxY() - 40.0f}, 2, 39, Edge::Top},
+      {"Boss02 drifting up", 2, {320.0f, window.getMaxY() - 40.0f}, 2, 119, Edge::Top},
   };
   for (const EdgeRow& row : rows) {
     SCOPED_TRACE(row.what);
     scriptDraws({row.draw});
     Boss* boss = fight(row.boss, row.at);
     stepToTick(boss, row.tick);
-    const eng::Rect box = worldBox(boss->getSprite());
-    const float hud = hudLine();
-    EXPECT_GE(box.getMinX(), window.getMinX() - 1e-3f);
-    EXPECT_LE(box.getMaxX(), window.getMaxX() + 1e-3f);
-    EXPECT_GE(box.getMinY(), window.getMinY() - 1e-3f);
-    EXPECT_LE(box.getMaxY(), hud + 1e-3f);
-    // Pushed against the edge rather than stopped short of it.
+    const eng::Vec2 at = boss->getPos();
+    // Only the centre is held: half the picture reaches past the edge.
     switch (row.edge) {
       case Edge::Left:
-        EXPECT_NEAR(box.getMinX(), window.getMinX(), 1e-3f);
+        EXPECT_EQ(at.x, window.getMinX());
         break;
       case Edge::Right:
-        EXPECT_NEAR(box.getMaxX(), window.getMaxX(), 1e-3f);
+        EXPECT_EQ(at.x, window.getMaxX());
         break;
       case Edge::Bottom:
-        EXPECT_NEAR(box.getMinY(), window.getMinY(), 1e-3f);
+        EXPECT_EQ(at.y, window.getMinY());
         break;
       case Edge::Top:
-        EXPECT_NEAR(box.getMaxY(), hud, 1e-3f);
+        EXPECT_EQ(at.y, window.getMaxY());
         break;
     }
+    EXPECT_EQ(boss->getPosition(), at);
     stage->setEnemys({});
   }
 }
 
-TEST_F(BossTest, BossComesInFromAboveAndFightsUnderTheHud) {
+TEST_F(BossTest, BossPushedAgainstAnEdgeLeavesItWhenItsVelocityTurns) {
   open(Util::DIFFICULT_NORMAL);
   const eng::Rect window = GameData::getInstance()->getWindowSize();
-  // Made on the window's top edge, as the layouts place it: half its picture above the window.
+  // Boss01 walks left for 60 ticks, stands, then walks right 2 a step from tick 120.
+  Boss* boss = fight(1, eng::Vec2{window.getMinX() + 20.0f, 900.0f});
+  stepToTick(boss, 119);
+  ASSERT_EQ(boss->getPos().x, window.getMinX());
+  stepToTick(boss, 124);
+  EXPECT_FLOAT_EQ(boss->getPos().x, window.getMinX() + 10.0f);
+}
+
+TEST_F(BossTest, BossMadeOnTheWindowsTopEdgeSinksInFromThere) {
+  open(Util::DIFFICULT_NORMAL);
+  const eng::Rect window = GameData::getInstance()->getWindowSize();
+  // As the layouts place it: half its picture above the window, sinking 2 every second frame.
   Boss* boss = spawn(2, eng::Vec2{320.0f, window.getMaxY()});
   for (int f = 0; f < 20; ++f) boss->exe();
-  EXPECT_EQ(boss->getPos().y, window.getMaxY() - 20.0f);  // sinking, not pulled down
-  // The map stops with the picture still reaching over the HUD: its first fighting step brings
-  // it wholly under it.
-  stage->setStageState(StageScene::BOSS_STOP);
-  boss->exe();
-  boss->exe();
-  ASSERT_TRUE(boss->getActive());
-  EXPECT_NEAR(worldBox(boss->getSprite()).getMaxY(), hudLine(), 1e-3f);
+  EXPECT_EQ(boss->getPos().y, window.getMaxY() - 20.0f);
+  EXPECT_FALSE(boss->getActive());
 }
 
 TEST_F(BossTest, FrozenBossResumesAtTheSameTickAndStillTakesDamage) {
