@@ -37,12 +37,7 @@ void AudioMixer::fadeOut(Voice& voice) const {
 
 void AudioMixer::playMusic(Samples track, bool loop) {
   std::lock_guard<std::mutex> hold(lock);
-  if (music.sound && music.frame > 0 && !musicPaused) {
-    fadeOut(music);
-    leaving.push_back(std::move(music));
-  }
-  music = Voice{};
-  musicPaused = false;
+  retireMusic();
   if (!track || track->empty()) return;
   music.sound = std::move(track);
   music.loop = loop;
@@ -51,6 +46,11 @@ void AudioMixer::playMusic(Samples track, bool loop) {
 
 void AudioMixer::stopMusic() {
   std::lock_guard<std::mutex> hold(lock);
+  retireMusic();
+}
+
+// A track that has sounded fades out on its own voice; one not yet heard is dropped.
+void AudioMixer::retireMusic() {
   if (music.sound && music.frame > 0 && !musicPaused) {
     fadeOut(music);
     leaving.push_back(std::move(music));

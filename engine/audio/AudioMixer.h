@@ -59,6 +59,8 @@ class AudioMixer {
   // Adds the voice to the scratch mix at `level`; false once it has ended or faded out.
   bool addVoice(Voice& voice, float level, int frames);
   void fadeOut(Voice& voice) const;
+  // Sends the current track off (faded when it has sounded) and leaves no track; the lock held.
+  void retireMusic();
   void limit(int16_t* out, int frames);
 
   mutable std::mutex lock;

@@ -40,9 +40,21 @@ inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t weight) {
 
 }  // namespace
 
+// One output row from one (blended) source row. Nothing written aliases the taps or the source,
+// so they stay in registers.
+void FrameScaler::sampleRow(const uint32_t* __restrict line, const Tap* __restrict taps,
+                            uint32_t* __restrict out, int count, uint32_t alpha) {
+  for (int i = 0; i < count; ++i) {
+    const Tap u = taps[i];
+    const uint32_t a = line[u.index];
+    out[i] = lerpPixel(a, line[u.index + 1], u.weight) | alpha;
+  }
+}
+
 bool FrameScaler::canScale(const SDL_Surface* from, const SDL_Surface* to) {
   if (!from || !to || from->format->BytesPerPixel != 4 || to->format->BytesPerPixel != 4)
     return false;
+  if (from->w < 2 || from->h < 2) return false;  // a pair of pixels each way to blend
   const SDL_PixelFormat* a = from->format;
   const SDL_PixelFormat* b = to->format;
   return a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask;
@@ -53,9 +65,11 @@ void FrameScaler::taps(int from, int to, std::vector<Tap>& out) {
   const double step = static_cast<double>(from) / to;
   for (int i = 0; i < to; ++i) {
     const double centre = std::clamp((i + 0.5) * step - 0.5, 0.0, static_cast<double>(from - 1));
-    const int left = std::min(static_cast<int>(centre), from - 1);
+    // The right neighbour always exists: the last source pixel is the right one of the last
+    // pair, taken whole.
+    const int left = std::min(static_cast<int>(centre), from - 2);
     const auto weight = static_cast<uint32_t>(std::lround((centre - left) * 256));
-    out[static_cast<size_t>(i)] = Tap{left, left + 1 < from ? weight : 0};
+    out[static_cast<size_t>(i)] = Tap{left, std::min(weight, 256u)};
   }
 }
 
@@ -63,11 +77,12 @@ void FrameScaler::scale(const SDL_Surface* from, SDL_Surface* to, int x, int y, 
                         BandWorkers* workers) {
   const int left = std::max(x, 0), top = std::max(y, 0);
   const int right = std::min(x + w, to->w), bottom = std::min(y + h, to->h);
-  if (w < 1 || h < 1 || right <= left || bottom <= top || from->w < 1 || from->h < 1) return;
+  if (w < 1 || h < 1 || right <= left || bottom <= top || !canScale(from, to)) return;
   taps(from->w, w, columns);
   taps(from->h, h, rows);
   const uint32_t alpha = to->format->Amask ? to->format->Amask : 0xFF000000u;
   const int sourceW = from->w;
+  const Tap* taps = columns.data() + (left - x);
   auto band = [&](int index) {
     const int first = top + index * ROWS_PER_BAND;
     const int last = std::min(bottom, first + ROWS_PER_BAND);
@@ -85,11 +100,7 @@ void FrameScaler::scale(const SDL_Surface* from, SDL_Surface* to, int x, int y, 
         line = reinterpret_cast<const uint32_t*>(mixed);
       }
       auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + row * to->pitch);
-      for (int col = left; col < right; ++col) {
-        const Tap& u = columns[static_cast<size_t>(col - x)];
-        const uint32_t a = line[u.index];
-        out[col] = (u.weight ? lerpPixel(a, line[u.index + 1], u.weight) : a) | alpha;
-      }
+      sampleRow(line, taps, out + left, right - left, alpha);
     }
   };
   const int bands = (bottom - top + ROWS_PER_BAND - 1) / ROWS_PER_BAND;

@@ -27,6 +27,8 @@ class FrameScaler {
     uint32_t weight;  // of the right (or lower) one, 0..256
   };
   static void taps(int from, int to, std::vector<Tap>& out);
+  static void sampleRow(const uint32_t* line, const Tap* taps, uint32_t* out, int count,
+                        uint32_t alpha);
 
   std::vector<Tap> columns;
   std::vector<Tap> rows;

@@ -352,13 +352,14 @@ uint32_t pixelAt(const SDL_Surface* s, int x, int y) {
 // rest of the target untouched, the alpha opaque, alike on one thread and on several.
 TEST(FrameScaler, ScalesSmoothlyIntoTheRectangleOnly) {
   eng::FrameScaler scaler;
-  // A 2 x 1 frame, black then white, twice as wide: the outer pixels keep their colour, the two
-  // in the middle are a quarter and three quarters of the way.
-  SDL_Surface* from = surfaceOf(2, 1, SDL_PIXELFORMAT_ARGB8888, {0xFF000000u, 0xFFFFFFFFu});
+  // A 2 x 2 frame, black then white on both rows, twice as wide: the outer pixels keep their
+  // colour, the two in the middle are a quarter and three quarters of the way.
+  SDL_Surface* from = surfaceOf(2, 2, SDL_PIXELFORMAT_ARGB8888,
+                                {0xFF000000u, 0xFFFFFFFFu, 0xFF000000u, 0xFFFFFFFFu});
   SDL_Surface* to = surfaceOf(6, 1, SDL_PIXELFORMAT_RGB888, {});
   std::fill_n(static_cast<uint32_t*>(to->pixels), 6, 0x00123456u);
   ASSERT_TRUE(eng::FrameScaler::canScale(from, to));
-  scaler.scale(from, to, 1, 0, 4, 1, nullptr);
+  scaler.scale(from, to, 1, 0, 4, 2, nullptr);  // its lower row falls off the target
   EXPECT_EQ(pixelAt(to, 0, 0), 0x00123456u) << "outside the rectangle";
   EXPECT_EQ(pixelAt(to, 1, 0) & 0xFFFFFF, 0x000000u);
   EXPECT_EQ(pixelAt(to, 2, 0) & 0xFFFFFF, 0x3F3F3Fu);
