@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   python3 python3-pil python3-numpy lame
-  python3-aiohttp python3-psycopg postgresql
+  python3-asyncpg python3-sortedcontainers python3-psycopg postgresql
 )
 missing=()
 for p in "${packages[@]}"; do

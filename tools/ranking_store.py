@@ -1,23 +1,40 @@
-"""The ranking server's data: players, their best score per stage and difficulty, and request
-texts, in SQLite (a file) or PostgreSQL (a libpq connection string). Both stores run the same
-SQL; only the connection, the placeholder style and the transaction set-up differ.
+"""The ranking server's record: players, their best score per stage and difficulty, and request
+texts, in SQLite (a file, for one server process) or PostgreSQL (any number of processes).
 
-Ranks are competition ranks: 1 + the number of entries of the same list with a higher score.
-Counting those rows one by one costs the whole list, so every list also keeps `score_counts`:
-how many of its entries fall in each score bucket at four levels (the top 8 bits of the score,
-the top 16, the top 24, the exact score). The entries above a score are then the sum of at most
-255 buckets per level, whatever the size of the list. The buckets change in the same
-transaction as the entry they count, so they never drift from it.
+The store only keeps and hands back rows; ranks come from the copy of the lists that each
+process holds in memory (ranking_lists). So a write touches only the rows of its own players:
+no row that every upload updates, nothing for two processes to fight over.
+
+Changes come in batches that commit as one transaction, so a batch is either wholly kept or
+wholly absent after a crash; the server answers a change only once its batch has committed.
+On PostgreSQL the same transaction announces the batch (NOTIFY), so every other process sees
+exactly the committed changes, in commit order.
 """
 
+import asyncio
 import itertools
+import json
+import logging
 import sqlite3
-import threading
 import time
 import unicodedata
+import urllib.parse
 
 NAME_CHARS = 20
-LEVEL_SHIFTS = (24, 16, 8, 0)
+# An id is the game's device id (36 characters). The bound keeps every id, in any encoding,
+# far below the longest key an index of either store takes (PostgreSQL's b-tree refuses
+# entries over about 2,700 bytes; 128 characters are at most 512 bytes of UTF-8).
+MAX_ID_CHARS = 128
+CHANNEL = "halvoreen_ranking"
+# PostgreSQL takes notification texts below 8,000 bytes; a batch is announced in pieces.
+NOTIFY_BYTES = 7000
+# The lock under which a process creates the tables, so that processes starting together on
+# a fresh database do not race each other's CREATE TABLE.
+SCHEMA_LOCK = 0x48565241  # any constant the other users of the database do not take
+WRITE_TRIES = 5
+LOAD_ROWS = 20000
+
+log = logging.getLogger("ranking_server")
 
 SCHEMA = [
     "CREATE TABLE IF NOT EXISTS players ("
@@ -31,89 +48,45 @@ SCHEMA = [
     "CREATE TABLE IF NOT EXISTS requests ("
     " id TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL,"
     " posted DOUBLE PRECISION NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS rank_levels ("
-    " level INTEGER PRIMARY KEY, shift INTEGER NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS score_counts ("
-    " stage INTEGER NOT NULL, dif INTEGER NOT NULL, level INTEGER NOT NULL,"
-    " bucket INTEGER NOT NULL, n INTEGER NOT NULL, PRIMARY KEY (stage, dif, level, bucket))",
+    # Rank counts an earlier server kept beside the entries. Ranks now come from memory; the
+    # counts would go stale, and an earlier server finding none counts the entries afresh.
+    "DROP TABLE IF EXISTS score_counts",
+    "DROP TABLE IF EXISTS rank_levels",
 ]
-
-FILL_LEVELS = "INSERT INTO rank_levels (level, shift) VALUES (?, ?) ON CONFLICT (level) DO NOTHING"
-
-# A file written before the buckets existed has entries but no counts: count them once.
-REBUILD_COUNTS = (
-    "INSERT INTO score_counts (stage, dif, level, bucket, n) "
-    "SELECT s.stage, s.dif, l.level, s.score >> l.shift, COUNT(*) "
-    "FROM scores s CROSS JOIN rank_levels l GROUP BY s.stage, s.dif, l.level, s.score >> l.shift"
-)
 
 UPSERT_PLAYER = (
     "INSERT INTO players (id, name) VALUES (?, ?) "
     "ON CONFLICT (id) DO UPDATE SET name = excluded.name"
 )
-
-# The three statements of one score upload, in this order, all before the entry changes: take
-# the old entry out of its buckets when the new score beats it, put the new score into its
-# buckets when it becomes the entry, then keep the better score.
-UNCOUNT_OLD = (
-    "INSERT INTO score_counts (stage, dif, level, bucket, n) "
-    "SELECT s.stage, s.dif, l.level, s.score >> l.shift, -1 "
-    "FROM scores s CROSS JOIN rank_levels l "
-    "WHERE s.id = ? AND s.stage = ? AND s.dif = ? AND s.score < ? "
-    "ON CONFLICT (stage, dif, level, bucket) DO UPDATE SET n = score_counts.n + excluded.n"
-)
-COUNT_NEW = (
-    "INSERT INTO score_counts (stage, dif, level, bucket, n) "
-    "SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), l.level, CAST(? AS INTEGER) >> l.shift, 1 "
-    "FROM rank_levels l "
-    "WHERE NOT EXISTS (SELECT 1 FROM scores s "
-    "                  WHERE s.id = ? AND s.stage = ? AND s.dif = ? AND s.score >= ?) "
-    "ON CONFLICT (stage, dif, level, bucket) DO UPDATE SET n = score_counts.n + excluded.n"
+# The better entry stays (see better()): the outcome does not depend on which of two
+# processes commits first.
+KEEP_BETTER = (
+    "ON CONFLICT (id, stage, dif) DO UPDATE SET score = excluded.score, pid = excluded.pid, "
+    "sid = excluded.sid, posted = excluded.posted WHERE excluded.score > scores.score "
+    "OR (excluded.score = scores.score AND excluded.posted < scores.posted)"
 )
 UPSERT_SCORE = (
     "INSERT INTO scores (id, stage, dif, score, pid, sid, posted) VALUES (?, ?, ?, ?, ?, ?, ?) "
-    "ON CONFLICT (id, stage, dif) DO UPDATE SET score = excluded.score, pid = excluded.pid, "
-    "sid = excluded.sid, posted = excluded.posted WHERE excluded.score > scores.score"
+    + KEEP_BETTER
 )
 ADD_REQUEST = "INSERT INTO requests (id, name, text, posted) VALUES (?, ?, ?, ?)"
-
-# Entries of a list with a score above the given one: per level, the buckets that share the
-# score's higher bits and hold a greater digit.
-COUNT_ABOVE = "SELECT COALESCE(SUM(n), 0) FROM (%s) AS t" % " UNION ALL ".join(
-    "SELECT n FROM score_counts WHERE stage = ? AND dif = ? AND level = %d "
-    "AND bucket > ? AND bucket <= ?" % level for level in range(len(LEVEL_SHIFTS)))
-COUNT_EQUAL = (
-    "SELECT COALESCE(SUM(n), 0) FROM score_counts "
-    "WHERE stage = ? AND dif = ? AND level = %d AND bucket = ?" % (len(LEVEL_SHIFTS) - 1)
+# PostgreSQL takes a whole run of changes in one statement of each kind.
+UNNEST_PLAYERS = (
+    "INSERT INTO players (id, name) SELECT * FROM unnest($1::text[], $2::text[]) "
+    "ON CONFLICT (id) DO UPDATE SET name = excluded.name"
 )
-
-ENTRY = "SELECT score, pid, sid, posted FROM scores WHERE id = ? AND stage = ? AND dif = ?"
-
-# The first rows of a list are ranked among themselves: every entry with a higher score lies
-# before them, so the rank over the prefix is the rank over the list.
-TOP = (
-    "SELECT COALESCE(p.name, '') AS name, RANK() OVER (ORDER BY t.score DESC) AS rank, "
-    "t.score, t.pid, t.sid FROM "
-    "(SELECT id, score, pid, sid, posted FROM scores WHERE stage = ? AND dif = ? "
-    " ORDER BY score DESC, posted, id LIMIT ?) AS t "
-    "LEFT JOIN players p ON p.id = t.id ORDER BY t.score DESC, t.posted, t.id"
+UNNEST_SCORES = (
+    "INSERT INTO scores (id, stage, dif, score, pid, sid, posted) "
+    "SELECT * FROM unnest($1::text[], $2::int[], $3::int[], $4::int[], $5::int[], $6::int[], "
+    "$7::float8[]) " + KEEP_BETTER
 )
-
-# The rows just before and just after one entry in list order, nearest first. Each part walks
-# the list index from the entry outward, so only the rows asked for are read.
-ROW = "SELECT id, score, pid, sid, posted FROM scores WHERE stage = ? AND dif = ? AND "
-BEFORE = "SELECT * FROM (%s) AS u ORDER BY score, posted DESC, id DESC LIMIT ?" % " UNION ALL ".join(
-    "SELECT * FROM (%s) AS %s" % (ROW + cond + " LIMIT ?", alias) for cond, alias in [
-        ("score = ? AND posted = ? AND id < ? ORDER BY id DESC", "a"),
-        ("score = ? AND posted < ? ORDER BY posted DESC, id DESC", "b"),
-        ("score > ? ORDER BY score, posted DESC, id DESC", "c"),
-    ])
-AFTER = "SELECT * FROM (%s) AS u ORDER BY score DESC, posted, id LIMIT ?" % " UNION ALL ".join(
-    "SELECT * FROM (%s) AS %s" % (ROW + cond + " LIMIT ?", alias) for cond, alias in [
-        ("score = ? AND posted = ? AND id > ? ORDER BY id", "a"),
-        ("score = ? AND posted > ? ORDER BY posted, id", "b"),
-        ("score < ? ORDER BY score DESC, posted, id", "c"),
-    ])
+UNNEST_REQUESTS = (
+    "INSERT INTO requests (id, name, text, posted) "
+    "SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::float8[])"
+)
+NOTIFY = "SELECT pg_notify($1, t) FROM unnest($2::text[]) AS t"
+ALL_SCORES = "SELECT id, stage, dif, score, posted, pid, sid FROM scores"
+ALL_NAMES = "SELECT id, name FROM players"
 
 
 def clean_name(raw):
@@ -125,13 +98,23 @@ def clean_name(raw):
     return "".join(itertools.islice(kept, NAME_CHARS))
 
 
-def bucket_ranges(score):
-    """Per level: (first bucket above the score's own, last bucket sharing its higher bits)."""
-    ranges = []
-    for shift in LEVEL_SHIFTS:
-        own = score >> shift
-        ranges.append((own, own | 0xFF))
-    return ranges
+def better(score, posted, old_score, old_posted):
+    """Whether an entry replaces the player's current one: a higher score, or the same score
+    posted earlier."""
+    return score > old_score or (score == old_score and posted < old_posted)
+
+
+def redacted(target):
+    """A database address fit for a log line: without its password."""
+    try:
+        parts = urllib.parse.urlsplit(target)
+    except ValueError:
+        return "(an address that does not parse)"
+    if parts.password is None:
+        return target
+    netloc = parts.netloc.rsplit("@", 1)[1]
+    user = parts.username or ""
+    return urllib.parse.urlunsplit(parts._replace(netloc="%s:***@%s" % (user, netloc)))
 
 
 class Score:
@@ -151,268 +134,327 @@ class Request:
         self.pid, self.name, self.text, self.posted = pid, clean_name(name), text, time.time()
 
 
-class Store:
-    """One connection per thread. Writes come in batches that commit as one transaction, so a
-    batch is either wholly kept or wholly absent after a crash; a caller reports a write as done
-    only once write() has returned."""
+def announcements(changes):
+    """The changes the other processes' lists need (scores and names), as JSON texts of at
+    most NOTIFY_BYTES bytes each."""
+    texts, part, size = [], [], 2
+    for change in changes:
+        if isinstance(change, Score):
+            item = ["s", change.pid, change.name, change.stage, change.dif, change.score,
+                    change.main, change.support, change.posted]
+        elif isinstance(change, Rename):
+            item = ["r", change.pid, change.name]
+        else:
+            continue
+        text = json.dumps(item, ensure_ascii=False, separators=(",", ":"))
+        length = len(text.encode("utf-8")) + 1
+        if part and size + length > NOTIFY_BYTES:
+            texts.append("[%s]" % ",".join(part))
+            part, size = [], 2
+        part.append(text)
+        size += length
+    if part:
+        texts.append("[%s]" % ",".join(part))
+    return texts
 
-    errors = ()  # the database module's error types, set by each store
 
-    def __init__(self):
-        self.local = threading.local()
-        self.all_connections = []
-        self.lock = threading.Lock()
-        db = self.connection()
-        self.begin(db, write=True)
+def announced(text):
+    """The changes of one announcement; a malformed one yields none (and is logged)."""
+    changes = []
+    try:
+        for item in json.loads(text):
+            if item[0] == "s":
+                pid, name, stage, dif, score, main, support, posted = item[1:9]
+                changes.append(Score(pid, name, int(stage), int(dif), int(score), int(main),
+                                     int(support), float(posted)))
+            elif item[0] == "r":
+                changes.append(Rename(item[1], item[2]))
+    except (ValueError, TypeError, IndexError, KeyError):
+        log.warning("ignored a malformed change announcement (%d bytes)", len(text))
+        return []
+    return changes
+
+
+def segments(changes):
+    """Splits the changes into runs in which no player appears twice, each sorted by player:
+    one statement then serves a whole run (no row is touched twice by it), and every
+    transaction takes its row locks in one order, so two processes do not deadlock."""
+    run, seen = [], set()
+    for change in changes:
+        if change.pid in seen:
+            yield sorted(run, key=lambda c: c.pid)
+            run, seen = [], set()
+        run.append(change)
+        seen.add(change.pid)
+    if run:
+        yield sorted(run, key=lambda c: c.pid)
+
+
+class Unavailable(Exception):
+    """The database did not answer in time or could not be reached."""
+
+
+class SqliteStore:
+    """One SQLite file; its calls run on one thread beside the event loop. Only one server
+    process may use a file (nothing would tell the others of its changes)."""
+
+    errors = (sqlite3.Error,)
+    shared = False
+
+    def __init__(self, path, seconds):
+        self.path, self.seconds = path, seconds
+        self.db = None
+        self.loop = None
+        self.thread = None
+
+    async def open(self, wait_seconds):
+        import concurrent.futures
+
+        self.loop = asyncio.get_running_loop()
+        self.thread = concurrent.futures.ThreadPoolExecutor(1, "ranking-sqlite")
+        await self.run(self.setup)
+
+    async def run(self, work, *args):
+        return await self.loop.run_in_executor(self.thread, work, *args)
+
+    def setup(self):
+        self.db = sqlite3.connect(self.path, timeout=self.seconds, isolation_level=None,
+                                  check_same_thread=False)
+        # Write-ahead logging: a committed transaction is in the log file before commit
+        # returns, so it survives a crash of the server.
+        self.db.execute("PRAGMA journal_mode = WAL")
+        self.db.execute("PRAGMA synchronous = NORMAL")
+        self.transaction(lambda: [self.db.execute(s) for s in SCHEMA])
+
+    def transaction(self, work):
+        self.db.execute("BEGIN IMMEDIATE")
         try:
-            cur = db.cursor()
-            for statement in SCHEMA:
-                cur.execute(self.sql(statement))
-            cur.executemany(self.sql(FILL_LEVELS), list(enumerate(LEVEL_SHIFTS)))
-            cur.execute("SELECT COUNT(*) FROM score_counts")
-            no_counts = cur.fetchone()[0] == 0
-            cur.execute("SELECT COUNT(*) FROM scores")
-            if no_counts and cur.fetchone()[0] > 0:
-                cur.execute(self.sql(REBUILD_COUNTS))
-            self.commit(db)
-        except BaseException:
-            self.rollback(db)
-            raise
-
-    def connect(self):
-        raise NotImplementedError
-
-    def sql(self, text):
-        return text
-
-    def connection(self):
-        db = getattr(self.local, "db", None)
-        if db is None:
-            db = self.connect()
-            self.local.db = db
-            with self.lock:
-                self.all_connections.append(db)
-        return db
-
-    def forget_connection(self):
-        """After an error the connection may be broken (a restarted database, a lost link): the
-        next call on this thread opens a new one instead of failing forever."""
-        db = getattr(self.local, "db", None)
-        self.local.db = None
-        if db is not None:
-            with self.lock:
-                if db in self.all_connections:
-                    self.all_connections.remove(db)
-            try:
-                db.close()
-            except self.errors:
-                pass
-
-    def close(self):
-        with self.lock:
-            connections, self.all_connections = self.all_connections, []
-        for db in connections:
-            try:
-                db.close()
-            except self.errors:
-                pass
-
-    def write(self, changes):
-        """Applies the changes in order, in one transaction."""
-        db = self.connection()
-        try:
-            self.begin(db, write=True)
-            cur = db.cursor()
-            for segment in self.segments(changes):
-                self.apply(cur, segment)
-            self.commit(db)
-        except BaseException:
-            self.rollback(db)
-            self.forget_connection()
-            raise
-
-    @staticmethod
-    def segments(changes):
-        """Splits the changes into runs in which no player appears twice. Within such a run the
-        statements of one kind can run for all changes at once: each statement touches only its
-        own player's rows, and the bucket counts only add up."""
-        run, seen = [], set()
-        for change in changes:
-            if change.pid in seen:
-                yield run
-                run, seen = [], set()
-            run.append(change)
-            seen.add(change.pid)
-        if run:
-            yield run
-
-    def apply(self, cur, changes):
-        players = [(c.pid, c.name) for c in changes if not isinstance(c, Request)]
-        scores = [c for c in changes if isinstance(c, Score)]
-        requests = [(c.pid, c.name, c.text, c.posted) for c in changes if isinstance(c, Request)]
-        if players:
-            cur.executemany(self.sql(UPSERT_PLAYER), players)
-        if scores:
-            cur.executemany(self.sql(UNCOUNT_OLD),
-                            [(s.pid, s.stage, s.dif, s.score) for s in scores])
-            cur.executemany(self.sql(COUNT_NEW),
-                            [(s.stage, s.dif, s.score, s.pid, s.stage, s.dif, s.score)
-                             for s in scores])
-            cur.executemany(self.sql(UPSERT_SCORE),
-                            [(s.pid, s.stage, s.dif, s.score, s.main, s.support, s.posted)
-                             for s in scores])
-        if requests:
-            cur.executemany(self.sql(ADD_REQUEST), requests)
-
-    def read(self, work):
-        """Runs work(cursor) in one read transaction, so that all its queries see one state."""
-        db = self.connection()
-        try:
-            self.begin(db, write=False)
-            result = work(db.cursor())
-            self.commit(db)
+            result = work()
+            self.db.execute("COMMIT")
             return result
         except BaseException:
-            self.rollback(db)
-            self.forget_connection()
+            if self.db.in_transaction:
+                self.db.execute("ROLLBACK")
             raise
 
-    def count_above(self, cur, stage, dif, score):
-        args = []
-        for low, high in bucket_ranges(score):
-            args += [stage, dif, low, high]
-        cur.execute(self.sql(COUNT_ABOVE), args)
-        return int(cur.fetchone()[0])
+    async def write(self, changes):
+        await self.run(self.transaction, lambda: self.apply(changes))
 
-    def count_equal(self, cur, stage, dif, score):
-        cur.execute(self.sql(COUNT_EQUAL), (stage, dif, score))
-        return int(cur.fetchone()[0])
+    def apply(self, changes):
+        for run in segments(changes):
+            players = [(c.pid, c.name) for c in run if not isinstance(c, Request)]
+            scores = [(c.pid, c.stage, c.dif, c.score, c.main, c.support, c.posted)
+                      for c in run if isinstance(c, Score)]
+            requests = [(c.pid, c.name, c.text, c.posted) for c in run if isinstance(c, Request)]
+            self.db.executemany(UPSERT_PLAYER, players)
+            self.db.executemany(UPSERT_SCORE, scores)
+            self.db.executemany(ADD_REQUEST, requests)
 
-    def top(self, pid, stage, dif, rows):
-        """(own rank, own score, rows): rank 0 and score 0 for a player without an entry; each
-        row a dict of name, rank, score, pid, sid."""
-        def work(cur):
-            cur.execute(self.sql(ENTRY), (pid, stage, dif))
-            own = cur.fetchone()
-            rank, score = 0, 0
-            if own is not None:
-                score = own[0]
-                rank = self.count_above(cur, stage, dif, score) + 1
-            cur.execute(self.sql(TOP), (stage, dif, rows))
-            keys = ("name", "rank", "score", "pid", "sid")
-            return rank, score, [dict(zip(keys, r)) for r in cur.fetchall()]
-        return self.read(work)
+    async def load(self, lists):
+        """Hands every entry and name to lists (see RankingLists.take_scores), from one
+        snapshot. Runs before the server serves, so lists may be filled from this thread."""
+        def work():
+            self.db.execute("BEGIN")
+            try:
+                for query, take in ((ALL_SCORES, lists.take_scores),
+                                    (ALL_NAMES, lists.take_names)):
+                    cursor = self.db.execute(query)
+                    while rows := cursor.fetchmany(LOAD_ROWS):
+                        take(rows)
+            finally:
+                self.db.execute("COMMIT")
+        await self.run(work)
 
-    def near(self, pid, stage, dif, span):
-        """The player's entry with up to span rows before and after it, ranked; [] for a player
-        without an entry."""
-        def work(cur):
-            cur.execute(self.sql(ENTRY), (pid, stage, dif))
-            own = cur.fetchone()
-            if own is None:
-                return []
-            score, main, support, posted = own
-            cur.execute(self.sql(BEFORE), (stage, dif, score, posted, pid, span,
-                                           stage, dif, score, posted, span,
-                                           stage, dif, score, span, span))
-            before = cur.fetchall()
-            cur.execute(self.sql(AFTER), (stage, dif, score, posted, pid, span,
-                                          stage, dif, score, posted, span,
-                                          stage, dif, score, span, span))
-            window = before[::-1] + [(pid, score, main, support, posted)] + cur.fetchall()
-            return self.ranked_window(cur, stage, dif, window)
-        return self.read(work)
+    async def ping(self):
+        await self.run(lambda: self.db.execute("SELECT 1").fetchall())
 
-    def ranked_window(self, cur, stage, dif, window):
-        # Every entry above the window's first score lies before the window; every entry with a
-        # score between the first one and a lower one in the window lies inside it.
-        first = window[0][1]
-        above_first = self.count_above(cur, stage, dif, first)
-        down_to_first = above_first + self.count_equal(cur, stage, dif, first)
-        ids = [r[0] for r in window]
-        cur.execute(self.sql("SELECT id, name FROM players WHERE id IN (%s)"
-                             % ", ".join("?" * len(ids))), ids)
-        names = dict(cur.fetchall())
-        ranked = []
-        for row_id, score, main, support, _ in window:
-            if score == first:
-                rank = above_first + 1
-            else:
-                rank = down_to_first + 1 + sum(1 for r in window if score < r[1] < first)
-            ranked.append({"name": names.get(row_id, ""), "rank": rank, "score": score,
-                           "pid": main, "sid": support})
-        return ranked
+    async def listen(self, on_changes, on_lost):
+        """A single process has nobody else's changes to hear of."""
 
-    def begin(self, db, write):
-        raise NotImplementedError
+    async def close(self):
+        if self.thread is not None:
+            await self.run(lambda: self.db is not None and self.db.close())
+            self.thread.shutdown(wait=True)
+            self.thread = None
 
-    def commit(self, db):
-        db.commit()
 
-    def rollback(self, db):
+class PostgresStore:
+    """A PostgreSQL database shared by any number of server processes, through asyncpg. Each
+    statement is bounded by the database's statement_timeout and by a client-side time-out of
+    the same length (a stalled server answers nothing at all)."""
+
+    shared = True
+
+    def __init__(self, target, seconds):
+        import asyncpg  # only a PostgreSQL deployment needs the package
+
+        self.asyncpg = asyncpg
+        self.target, self.seconds = target, seconds
+        self.errors = (asyncpg.PostgresError, asyncpg.InterfaceError,
+                       asyncpg.InternalClientError, OSError, asyncio.TimeoutError)
+        self.retried = (asyncpg.SerializationError, asyncpg.DeadlockDetectedError)
+        self.lost = (asyncpg.ConnectionDoesNotExistError, asyncpg.InterfaceError,
+                     asyncpg.AdminShutdownError, asyncpg.CannotConnectNowError,
+                     # what rolling back on a link just lost reports instead
+                     asyncpg.InternalClientError, ConnectionError)
+        self.writer = None
+        self.pinger = None
+        self.listener = None
+
+    async def connect(self):
+        return await self.asyncpg.connect(
+            self.target, timeout=self.seconds, command_timeout=self.seconds,
+            server_settings={"statement_timeout": str(int(self.seconds * 1000)),
+                             # The driver's first look at the array types is a query that
+                             # the just-in-time compiler makes last a second; nothing here
+                             # gains from it.
+                             "jit": "off",
+                             "application_name": "halvoreen-ranking"})
+
+    async def open(self, wait_seconds):
+        """Waits up to wait_seconds for the database to take connections, then makes the
+        tables (once, whoever else starts at the same time)."""
+        deadline = time.monotonic() + wait_seconds
+        told = False
+        while True:
+            try:
+                db = await self.connect()
+                break
+            except (OSError, asyncio.TimeoutError, self.asyncpg.CannotConnectNowError,
+                    self.asyncpg.TooManyConnectionsError) as err:
+                if time.monotonic() >= deadline:
+                    raise Unavailable("%s (waited %.0f s)" % (one_line(err), wait_seconds))
+                if not told:
+                    log.warning("waiting for the database at %s: %s", redacted(self.target),
+                                one_line(err))
+                    told = True
+                await asyncio.sleep(0.5)
         try:
-            db.rollback()
-        except self.errors:
-            pass
+            async with db.transaction():
+                await db.execute("SELECT pg_advisory_xact_lock($1)", SCHEMA_LOCK)
+                for statement in SCHEMA:
+                    await db.execute(statement)
+            # Prepared now, so the first upload pays no look-up of the statements' types.
+            for statement in (UNNEST_PLAYERS, UNNEST_SCORES, UNNEST_REQUESTS, NOTIFY):
+                await db.prepare(statement)
+        except BaseException:
+            db.terminate()
+            raise
+        self.writer = db
 
+    async def write(self, changes):
+        """Commits the changes in one transaction with their announcement, trying again on a
+        serialization failure or deadlock (nothing was kept then)."""
+        for attempt in range(WRITE_TRIES):
+            if self.writer is not None and self.writer.is_closed():
+                # Lost while idle (a restarted database): nothing was sent on it yet.
+                self.writer = None
+            if self.writer is None:
+                self.writer = await self.connect()
+            try:
+                async with self.writer.transaction():
+                    for run in segments(changes):
+                        await self.apply(run)
+                    texts = announcements(changes)
+                    if texts:
+                        await self.writer.execute(NOTIFY, CHANNEL, texts)
+                return
+            except self.retried:
+                if attempt + 1 == WRITE_TRIES:
+                    raise
+            except self.lost as err:
+                # A link lost before or during the batch (a restarted database): once more on
+                # a new one. Applying a batch twice changes nothing (the better entry stays,
+                # the name is the same), so a commit whose answer was lost does no harm.
+                self.writer.terminate()
+                self.writer = None
+                if attempt > 0:
+                    raise
+                log.warning("database link lost (%s); writing on a new one", one_line(err))
+            except BaseException:
+                # A time-out leaves the connection in no known state.
+                self.writer.terminate()
+                self.writer = None
+                raise
 
-class SqliteStore(Store):
-    errors = (sqlite3.Error,)
+    async def apply(self, run):
+        db = self.writer
+        players = [c for c in run if not isinstance(c, Request)]
+        scores = [c for c in run if isinstance(c, Score)]
+        requests = [c for c in run if isinstance(c, Request)]
+        if players:
+            await db.execute(UNNEST_PLAYERS, [c.pid for c in players], [c.name for c in players])
+        if scores:
+            await db.execute(
+                UNNEST_SCORES, [c.pid for c in scores], [c.stage for c in scores],
+                [c.dif for c in scores],
+                [c.score for c in scores], [c.main for c in scores],
+                [c.support for c in scores], [c.posted for c in scores])
+        if requests:
+            await db.execute(
+                UNNEST_REQUESTS, [c.pid for c in requests], [c.name for c in requests],
+                [c.text for c in requests], [c.posted for c in requests])
 
-    def __init__(self, path):
-        self.path = path
-        super().__init__()
-
-    def connect(self):
-        db = sqlite3.connect(self.path, timeout=10, isolation_level=None,
-                             check_same_thread=False)
-        # Write-ahead logging: readers never wait for the writer, and a committed transaction
-        # is in the log file before commit returns, so it survives a crash of the server.
-        db.execute("PRAGMA journal_mode = WAL")
-        db.execute("PRAGMA synchronous = NORMAL")
-        return db
-
-    def begin(self, db, write):
-        db.execute("BEGIN IMMEDIATE" if write else "BEGIN")
-
-    def commit(self, db):
-        db.execute("COMMIT")
-
-    def rollback(self, db):
+    async def load(self, lists):
+        """Hands every entry and name to lists, from one snapshot. Loading a large list
+        outlasts a statement's time limit, so it runs on a connection of its own without
+        one."""
+        db = await self.asyncpg.connect(self.target, timeout=self.seconds,
+                                        server_settings={"application_name":
+                                                         "halvoreen-ranking load",
+                                                         "jit": "off"})
         try:
-            if db.in_transaction:
-                db.execute("ROLLBACK")
-        except self.errors:
-            pass
+            async with db.transaction(isolation="repeatable_read", readonly=True):
+                for query, take in ((ALL_SCORES, lists.take_scores),
+                                    (ALL_NAMES, lists.take_names)):
+                    cursor = await db.cursor(query)
+                    while rows := await cursor.fetch(LOAD_ROWS):
+                        take(rows)
+        finally:
+            await db.close()
+
+    async def ping(self):
+        try:
+            if self.pinger is None:
+                self.pinger = await self.connect()
+            await self.pinger.fetchval("SELECT 1")
+        except BaseException:
+            if self.pinger is not None:
+                self.pinger.terminate()
+                self.pinger = None
+            raise
+
+    async def listen(self, on_changes, on_lost):
+        """Hears every committed batch (this process's own included) from now on; on_lost()
+        runs when the link breaks, after which the caller listens afresh and reloads."""
+        db = await self.connect()
+
+        def heard(_connection, _pid, _channel, payload):
+            on_changes(announced(payload))
+
+        await db.add_listener(CHANNEL, heard)
+        db.add_termination_listener(lambda _connection: on_lost())
+        if self.listener is not None:
+            self.listener.terminate()
+        self.listener = db
+
+    async def close(self):
+        for db in (self.writer, self.pinger, self.listener):
+            if db is not None:
+                try:
+                    await asyncio.wait_for(db.close(), self.seconds)
+                except (asyncio.TimeoutError, *self.errors):
+                    db.terminate()
+        self.writer = self.pinger = self.listener = None
 
 
-class PostgresStore(Store):
-    def __init__(self, conninfo):
-        import psycopg  # only a PostgreSQL deployment needs the package
-
-        self.psycopg = psycopg
-        self.conninfo = conninfo
-        self.errors = (psycopg.Error,)
-        super().__init__()
-
-    def connect(self):
-        db = self.psycopg.connect(self.conninfo, connect_timeout=10)
-        # One snapshot per read: the ranks and the rows of a reply agree with each other.
-        db.isolation_level = self.psycopg.IsolationLevel.REPEATABLE_READ
-        return db
-
-    def sql(self, text):
-        return text.replace("?", "%s")
-
-    def begin(self, db, write):
-        # psycopg opens the transaction with the first statement; writes come from one thread
-        # of one server, so the default isolation suffices for them.
-        pass
+def one_line(err):
+    return str(err).strip().split("\n")[0][:200] or type(err).__name__
 
 
-def open_store(target):
-    """A libpq connection string (postgresql://... or postgres://...) opens PostgreSQL;
-    anything else is the path of an SQLite file."""
+def open_store(target, seconds):
+    """A libpq address (postgresql://... or postgres://...) opens PostgreSQL; anything else is
+    the path of an SQLite file. seconds bounds every database call."""
     if target.startswith(("postgresql://", "postgres://")):
-        return PostgresStore(target)
-    return SqliteStore(target)
+        return PostgresStore(target, seconds)
+    return SqliteStore(target, seconds)

@@ -12,7 +12,7 @@ a postgresql:// address of a server on which the test may create databases.
 
 import json
 import os
-import resource
+import re
 import signal
 import socket
 import sqlite3
@@ -33,9 +33,23 @@ SERVER = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
 READER = sys.argv.pop(1) if len(sys.argv) > 1 and not sys.argv[1].startswith("-") else None
 POSTGRES = os.environ.get("HV_TEST_POSTGRES", "")
 
-# What the server promises: a whole request within this many seconds, or the connection goes.
-REQUEST_SECONDS = 5.0
-MAX_CONNECTIONS = 2000
+# The server's limits as the tests that probe them set them: short, so that a test waits for
+# the server to act on a limit rather than for the production value to run out.
+SHORT_SECONDS = 1.0
+SMALL_CAP = 50
+# The highest score and the longest id the server takes.
+MAX_SCORE = 1_000_000
+MAX_ID = 128
+
+
+def wait_until(condition, seconds=20.0, step=0.01):
+    """Polls until condition() holds; False once the deadline has passed without it."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(step)
+    return True
 
 
 def encode(**fields):
@@ -53,8 +67,9 @@ def list_order(best):
     return sorted(best, key=lambda p: (-best[p][0], best[p][1]))
 
 
-class ServerCases:
-    """The tests; each store's class below says where the data lives."""
+class ServerFixture:
+    """A server on a fresh store for each test; each store's class below says where the data
+    lives."""
 
     # --- set-up --------------------------------------------------------------------------
 
@@ -70,14 +85,19 @@ class ServerCases:
         self.drop_store()
         self.dir.cleanup()
 
-    def start_server(self):
+    def start_server(self, *options):
         self.log = open(os.path.join(self.dir.name, "server.log"), "a")
-        self.proc = subprocess.Popen([SERVER, "--port", "0", "--db", self.target],
+        self.proc = subprocess.Popen([SERVER, "--port", "0", "--db", self.target, *options],
                                      stdout=subprocess.PIPE, stderr=self.log, text=True)
         line = self.proc.stdout.readline()
         self.assertTrue(line.startswith("listening on 127.0.0.1:"), line + self.server_log())
         self.port = int(line.rsplit(":", 1)[1])
         self.base = "http://127.0.0.1:%d/app/halvoreen/" % self.port
+
+    def restart_server(self, *options):
+        """The same store behind a server started with other options."""
+        self.stop_server()
+        self.start_server(*options)
 
     def stop_server(self, sig=signal.SIGTERM):
         if self.proc is None:
@@ -161,6 +181,16 @@ class ServerCases:
             pass
         return b"".join(chunks)
 
+    def connectable(self):
+        try:
+            return self.call("data.json", timeout=5)[0] == 200
+        except OSError:
+            return False
+
+
+class ServerCases(ServerFixture):
+    """The protocol and the hostile input every store must take."""
+
     # --- the protocol ----------------------------------------------------------------------
 
     def test_stage_lists_offer_all_four_stages(self):
@@ -192,18 +222,17 @@ class ServerCases:
         self.assertEqual((status, text), (200, "2,4"))
 
     def test_ranks_agree_with_a_plain_count_for_every_player(self):
-        # Ties, and scores on both sides of every bucket boundary of the rank counts.
-        scores = [0, 0, 1, 255, 256, 256, 257, 65535, 65536, 65537, 16777215, 16777216,
-                  16777216, 2**31 - 1, 2**31 - 2, 2**31 - 1, 5000, 5000, 5000, 123456789,
-                  98765, 255, 65536, 1, 42]
+        # Ties, the lowest and the highest score taken, and neighbours of each.
+        scores = [0, 0, 1, 255, 256, 256, 257, 65535, 65536, 65537, MAX_SCORE - 1, MAX_SCORE,
+                  MAX_SCORE, 999, 998, 999, 5000, 5000, 5000, 123456, 98765, 255, 65536, 1, 42]
         best, order = {}, 0
         for i, value in enumerate(scores):
             self.score("p%02d" % i, "n%02d" % i, value)
             best["p%02d" % i] = (value, order)
             order += 1
         # Improvements that move entries across buckets, and uploads that change nothing.
-        for pid, value in [("p03", 65536), ("p00", 16777216), ("p13", 5), ("p20", 2**31 - 1),
-                           ("p21", 254)]:
+        for pid, value in [("p03", 65536), ("p00", MAX_SCORE), ("p13", 5), ("p20", 5000),
+                           ("p21", 254), ("p06", 257)]:
             self.score(pid, "n" + pid[1:], value)
             if value > best[pid][0]:
                 best[pid] = (value, order)
@@ -284,10 +313,10 @@ class ServerCases:
         self.post_genuine()
         name = "😀" * 4000
         for i in range(120):
-            self.score("f%03d" % i, name, 2**31 - 1 - i, main=5, support=5)
+            self.score("f%03d" % i, name, MAX_SCORE - i, main=5, support=5)
         body = self.call("getscore.php", encode(id="f119", stage=2, dif=4))[1]
         header, top = self.game_reads("top", body)
-        self.assertEqual(header, [2, 4, 120, 2**31 - 120])
+        self.assertEqual(header, [2, 4, 120, MAX_SCORE - 119])
         self.assertEqual(len(top), 100)
         self.assertTrue(all(row[4] == "😀" * 20 for row in top))
         self.assertLess(len(body.encode("utf-8")), 16 * 1024)
@@ -305,6 +334,9 @@ class ServerCases:
             ("getscore.php", encode(id="a", stage=0), 400),
             ("setscore.php", encode(**dict(score, pid=7)), 400),
             ("setscore.php", encode(**dict(score, score=2**31)), 400),
+            ("setscore.php", encode(**dict(score, score=MAX_SCORE + 1)), 400),
+            ("setscore.php", encode(**dict(score, id="x" * (MAX_ID + 1))), 400),
+            ("getscore.php", encode(id="x" * (MAX_ID + 1), stage=0, dif=0), 400),
             ("setscore.php", b"id=%FF&name=n&stage=0&dif=0&score=1&pid=0&sid=0", 400),
             ("setscore.php", b"id=a%00b&name=n&stage=0&dif=0&score=1&pid=0&sid=0", 400),
             ("setscore.php", "id=ä&name=n&stage=0&dif=0&score=1&pid=0&sid=0".encode(), 400),
@@ -338,6 +370,7 @@ class ServerCases:
         self.check_genuine_intact()
 
     def test_forged_and_broken_transfers_are_cut_off(self):
+        self.restart_server("--request-seconds", str(SHORT_SECONDS))
         self.post_genuine()
         head = ("POST /app/halvoreen/setscore.php HTTP/1.1\r\nHost: x\r\n"
                 "Content-Type: application/x-www-form-urlencoded\r\n")
@@ -357,19 +390,23 @@ class ServerCases:
         ]
         for label, data, status in cases:
             with self.subTest(case=label):
-                started = time.monotonic()
                 reply = self.raw(data)
                 self.assertIn(status, reply.split(b"\r\n", 1)[0])
-                self.assertLess(time.monotonic() - started, REQUEST_SECONDS + 2)
         # A client that hangs up halfway through its body stores nothing.
         with socket.create_connection(("127.0.0.1", self.port), timeout=10) as sock:
             sock.sendall((head + "Content-Length: %d\r\n\r\n" % len(valid)).encode()
                          + valid[:len(valid) // 2])
-        time.sleep(0.3)
+        # A store of the half body would come with the next write: one more write answered
+        # means the half one was either stored before it or never.
+        self.score("g9", "genuine9", 1)
+        self.genuine["g9"] = 1
         self.assertEqual(self.rows("SELECT id FROM scores WHERE id = 'late'"), [])
         self.check_genuine_intact()
 
     def test_slow_clients_are_dropped_while_others_are_answered(self):
+        # Each drip sends a piece well within any per-read time-out, so only a limit on the
+        # whole request drops it, and the limit leaves the honest call below ample room.
+        self.restart_server("--request-seconds", str(1.5 * SHORT_SECONDS))
         self.post_genuine()
         head = b"POST /app/halvoreen/getscore.php HTTP/1.1\r\nHost: x\r\n"
         body = encode(id="g0", stage=2, dif=4)
@@ -381,34 +418,37 @@ class ServerCases:
         }
         results = {}
 
+        started = {}
+
         def drip(label, pieces):
-            started = time.monotonic()
             with socket.create_connection(("127.0.0.1", self.port), timeout=15) as sock:
                 try:
-                    for piece in pieces:
+                    for count, piece in enumerate(pieces):
                         sock.sendall(piece)
-                        time.sleep(0.4)
-                    results[label] = ("finished", time.monotonic() - started)
+                        started[label] = True
+                        time.sleep(0.25)
+                    results[label] = "finished"
                 except (BrokenPipeError, ConnectionResetError):
-                    results[label] = ("dropped", time.monotonic() - started)
+                    results[label] = "dropped after %d of %d pieces" % (count, len(pieces))
 
         threads = [threading.Thread(target=drip, args=item) for item in drips.items()]
         for t in threads:
             t.start()
-        time.sleep(1.0)
-        started = time.monotonic()
-        self.assertEqual(self.call("getscore.php", body, timeout=5)[0], 200)
-        self.assertLess(time.monotonic() - started, 1.0)
+        self.assertTrue(wait_until(lambda: len(started) == len(drips)))
+        # Answered while both drips are still connected: neither holds the server.
+        self.assertEqual(self.call("getscore.php", body, timeout=10)[0], 200)
+        self.assertEqual(results, {})
         for t in threads:
             t.join(30)
         for label in drips:
             with self.subTest(drip=label):
-                outcome, seconds = results[label]
-                self.assertEqual(outcome, "dropped")
-                self.assertLess(seconds, REQUEST_SECONDS + 2)
+                self.assertTrue(results[label].startswith("dropped"), results[label])
         self.check_genuine_intact()
 
     def test_hundreds_of_idle_connections_neither_block_nor_stay(self):
+        self.restart_server("--request-seconds", str(SHORT_SECONDS),
+                            "--keepalive-seconds", str(SHORT_SECONDS),
+                            "--max-per-address", "1000")
         self.post_genuine()
         idle = []
         try:
@@ -417,15 +457,14 @@ class ServerCases:
                 if i % 2:
                     sock.sendall(b"POST /app/halvoreen/setscore.php HTTP/1.1\r\n")
                 idle.append(sock)
-            started = time.monotonic()
             status, _ = self.call("getscore.php", encode(id="g0", stage=2, dif=4), timeout=5)
             self.assertEqual(status, 200)
-            self.assertLess(time.monotonic() - started, 1.0)
             self.score("g9", "genuine4", 100)
             self.genuine["g9"] = 100
-            time.sleep(REQUEST_SECONDS + 1)
+            # Each one is closed by the server: the read ends with the end of the stream
+            # (or a reset), long before its own deadline.
             for sock in idle[::50]:
-                sock.settimeout(3)
+                sock.settimeout(10 * SHORT_SECONDS)
                 self.assertEqual(self.read_all(sock), b"")
         finally:
             for sock in idle:
@@ -433,31 +472,26 @@ class ServerCases:
         self.check_genuine_intact()
 
     def test_connections_past_the_cap_are_refused_not_served_by_threads(self):
-        soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
-        wanted = MAX_CONNECTIONS + 300
-        if hard != resource.RLIM_INFINITY and hard < wanted:
-            self.skipTest("this process may open only %d files" % hard)
-        resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, wanted), hard))
+        self.restart_server("--max-connections", str(SMALL_CAP))
         self.post_genuine()
         held = []
         try:
-            for _ in range(MAX_CONNECTIONS + 100):
+            for _ in range(SMALL_CAP + 100):
                 held.append(socket.create_connection(("127.0.0.1", self.port), timeout=10))
-            refused = 0
-            for sock in held[-200:]:
-                sock.settimeout(2)
-                try:
-                    refused += sock.recv(1) == b""
-                except ConnectionResetError:
-                    refused += 1
-                except socket.timeout:
-                    pass
-            self.assertGreaterEqual(refused, 100)
-            self.assertLessEqual(refused, 200)
+            # The ones past the cap are closed at once; the ones within it are served.
+            for index, sock in enumerate(held[SMALL_CAP:]):
+                with self.subTest(past_the_cap=index):
+                    self.assertEqual(self.read_all(sock), b"")
+            first = held[0]
+            body = encode(id="g0", stage=2, dif=4)
+            first.sendall(b"POST /app/halvoreen/getscore.php HTTP/1.1\r\nHost: x\r\n"
+                          b"Connection: close\r\nContent-Length: %d\r\n\r\n" % len(body) + body)
+            self.assertIn(b" 200 ", self.read_all(first).split(b"\r\n", 1)[0])
         finally:
             for sock in held:
                 sock.close()
-        time.sleep(0.5)
+        # Closed connections free their places: a new client is served again.
+        self.assertTrue(wait_until(self.connectable))
         self.check_genuine_intact()
 
     def test_every_accepted_score_survives_a_crash(self):
@@ -480,11 +514,11 @@ class ServerCases:
         threads = [threading.Thread(target=post, args=(w,)) for w in range(4)]
         for t in threads:
             t.start()
-        while len(accepted) < 150:
-            time.sleep(0.01)
+        reached = wait_until(lambda: len(accepted) >= 150)
         self.stop_server(signal.SIGKILL)
         for t in threads:
             t.join(30)
+        self.assertTrue(reached, "only %d uploads accepted" % len(accepted))
         self.start_server()
         stored = dict(self.rows("SELECT id, score FROM scores WHERE stage = 1 AND dif = 2"))
         for pid, score in accepted.items():
@@ -498,7 +532,7 @@ class ServerCases:
             self.assertEqual(header[2], ranks[pid], pid)
 
 
-class SqliteRankingServerTest(ServerCases, unittest.TestCase):
+class SqliteStore:
     def make_store(self):
         self.db = os.path.join(self.dir.name, "ranking.sqlite3")
         return self.db
@@ -509,6 +543,9 @@ class SqliteRankingServerTest(ServerCases, unittest.TestCase):
     def rows(self, sql, args=()):
         with sqlite3.connect(self.db) as db:
             return db.execute(sql, args).fetchall()
+
+
+class SqliteRankingServerTest(SqliteStore, ServerCases, unittest.TestCase):
 
     def test_a_file_from_before_the_rank_counts_keeps_its_entries(self):
         self.stop_server()
@@ -532,7 +569,29 @@ class SqliteRankingServerTest(ServerCases, unittest.TestCase):
                          "@dave,4,800,1,0")
 
 
-class PostgresRankingServerTest(ServerCases, unittest.TestCase):
+    def test_operators_get_stamped_lines_an_access_log_and_no_password(self):
+        self.restart_server("--access-log")
+        self.score("op", "op", 5)
+        self.assertEqual(self.call("getscore.php", encode(id="op", stage=2, dif=4))[0], 200)
+        lines = self.server_log().splitlines()
+        stamp = r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z ranking_server\[\d+\] "
+        for line in lines:
+            self.assertRegex(line, stamp)
+        self.assertTrue(any(re.search(stamp + r"127\.0\.0\.1 POST /app/halvoreen/getscore\.php "
+                                      r"200 \d+ [\d.]+ms$", line) for line in lines), lines)
+        # A database that is not there: a bounded wait, a clear line, the password kept out.
+        secret = "pw-%s" % uuid.uuid4().hex
+        env = dict(os.environ, HALVOREEN_RANKING_DB="postgresql://someone:%s@127.0.0.1:1/x"
+                   % secret)
+        done = subprocess.run([SERVER, "--port", "0", "--wait-seconds", "0.3"], env=env,
+                              capture_output=True, text=True, timeout=30)
+        self.assertEqual(done.returncode, 1)
+        self.assertNotIn(secret, done.stdout + done.stderr)
+        self.assertIn("cannot open database postgresql://someone:***@127.0.0.1:1/x",
+                      done.stderr)
+
+
+class PostgresStore:
     admin = None
 
     @classmethod
@@ -565,6 +624,10 @@ class PostgresRankingServerTest(ServerCases, unittest.TestCase):
     def rows(self, sql, args=()):
         with self.psycopg.connect(self.target) as db:
             return [tuple(r) for r in db.execute(sql.replace("?", "%s"), args).fetchall()]
+
+
+class PostgresRankingServerTest(PostgresStore, ServerCases, unittest.TestCase):
+    pass
 
 
 if __name__ == "__main__":
