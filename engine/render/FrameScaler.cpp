@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/render/internal/BandWorkers.h"
 
@@ -40,11 +43,73 @@ inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t weight) {
 
 }  // namespace
 
+namespace {
+
+bool vectorSampling = true;
+
+#if defined(__x86_64__)
+// Eight pixels at a time: their taps gathered, each pair of channels blended in 16-bit lanes
+// exactly as lerpPair does in 32-bit ones (a byte times a weight of at most 256 never carries).
+// Returns how many pixels it wrote (a multiple of eight).
+__attribute__((target("avx2"))) int sampleEights(const uint32_t* line, const int32_t* taps,
+                                                 uint32_t* out, int count, uint32_t alpha) {
+  const __m256i channels = _mm256_set1_epi32(0x00FF00FF);
+  const __m256i whole = _mm256_set1_epi16(256);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(alpha));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    // Taps are (index, weight) pairs: split eight of them into indices and weights.
+    const __m256 low = _mm256_loadu_ps(reinterpret_cast<const float*>(taps + 2 * i));
+    const __m256 high = _mm256_loadu_ps(reinterpret_cast<const float*>(taps + 2 * i + 8));
+    const __m256i index = _mm256_permute4x64_epi64(
+        _mm256_castps_si256(_mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0))),
+        _MM_SHUFFLE(3, 1, 2, 0));
+    __m256i take = _mm256_permute4x64_epi64(
+        _mm256_castps_si256(_mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))),
+        _MM_SHUFFLE(3, 1, 2, 0));
+    take = _mm256_or_si256(take, _mm256_slli_epi32(take, 16));
+    const __m256i keep = _mm256_sub_epi16(whole, take);
+    const __m256i a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(line), index, 4);
+    const __m256i b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(line + 1), index, 4);
+    const __m256i even =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, channels), keep),
+                                           _mm256_mullo_epi16(_mm256_and_si256(b, channels), take)),
+                          8);
+    const __m256i odd = _mm256_srli_epi16(
+        _mm256_add_epi16(
+            _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(a, 8), channels), keep),
+            _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(b, 8), channels), take)),
+        8);
+    const __m256i pixels =
+        _mm256_or_si256(_mm256_or_si256(even, _mm256_slli_epi16(odd, 8)), opaque);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), pixels);
+  }
+  return i;
+}
+
+bool hasWideVectors() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+#endif
+
+}  // namespace
+
+void FrameScaler::setVectorSampling(bool on) {
+  vectorSampling = on;
+}
+
 // One output row from one (blended) source row. Nothing written aliases the taps or the source,
 // so they stay in registers.
 void FrameScaler::sampleRow(const uint32_t* __restrict line, const Tap* __restrict taps,
                             uint32_t* __restrict out, int count, uint32_t alpha) {
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+#if defined(__x86_64__)
+  static_assert(sizeof(Tap) == 2 * sizeof(int32_t), "taps are read as pairs of 32-bit words");
+  if (vectorSampling && hasWideVectors())
+    i = sampleEights(line, reinterpret_cast<const int32_t*>(taps), out, count, alpha);
+#endif
+  for (; i < count; ++i) {
     const Tap u = taps[i];
     const uint32_t a = line[u.index];
     out[i] = lerpPixel(a, line[u.index + 1], u.weight) | alpha;

@@ -20,6 +20,10 @@ class FrameScaler {
   // The whole of `from` into the rectangle of `to` (clipped to it); `workers` may be null.
   void scale(const SDL_Surface* from, SDL_Surface* to, int x, int y, int w, int h,
              BandWorkers* workers);
+  // Where the processor has wide vectors, rows are sampled eight pixels at a time (the same
+  // bytes as one at a time); off makes every row sample one at a time, so tests and benchmarks
+  // can hold the two side by side. On by default; process-wide.
+  static void setVectorSampling(bool on);
 
  private:
   struct Tap {

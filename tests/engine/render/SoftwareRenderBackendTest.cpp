@@ -474,6 +474,24 @@ TEST(FrameScaler, ScalesSmoothlyIntoTheRectangleOnly) {
   scaler.scale(from, to, 40, 30, 64, 48, nullptr);  // no fault past the edges
   SDL_FreeSurface(to);
 
+  // Eight pixels at a time give the bytes of one at a time, growing and shrinking.
+  for (const auto& [w, h] : {std::pair{97, 171}, std::pair{41, 30}, std::pair{64, 48}}) {
+    SDL_Surface* plain = surfaceOf(w, h, SDL_PIXELFORMAT_ARGB8888, {});
+    SDL_Surface* wide = surfaceOf(w, h, SDL_PIXELFORMAT_RGB888, {});
+    eng::FrameScaler::setVectorSampling(false);
+    scaler.scale(from, plain, 0, 0, w, h, nullptr);
+    eng::FrameScaler::setVectorSampling(true);
+    scaler.scale(from, wide, 0, 0, w, h, nullptr);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        ASSERT_EQ(pixelAt(plain, x, y) & 0xFFFFFF, pixelAt(wide, x, y) & 0xFFFFFF)
+            << w << "x" << h << " at " << x << "," << y;
+      }
+    }
+    SDL_FreeSurface(plain);
+    SDL_FreeSurface(wide);
+  }
+
   // Several threads give the same picture as one.
   SDL_Surface* one = surfaceOf(97, 171, SDL_PIXELFORMAT_ARGB8888, {});
   SDL_Surface* many = surfaceOf(97, 171, SDL_PIXELFORMAT_ARGB8888, {});
