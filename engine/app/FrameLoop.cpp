@@ -78,16 +78,19 @@ void FrameLoop::setLifecycleHandlers(std::function<void()> background,
 }
 
 void FrameLoop::pollEvents() {
-  Director* director = Director::getInstance();
-  EventPump::Handlers handlers;
-  handlers.quit = [director] { director->requestQuit(); };
-  handlers.background = [this] {
-    if (onBackground) onBackground();
-  };
-  handlers.foreground = [this] {
-    if (onForeground) onForeground();
-  };
-  handlers.resized = [director] { director->frameResized(); };
+  // Built once: the loop polls every frame, and the handlers only forward.
+  static const EventPump::Handlers handlers = [] {
+    EventPump::Handlers made;
+    made.quit = [] { Director::getInstance()->requestQuit(); };
+    made.background = [] {
+      if (auto& handler = getInstance()->onBackground) handler();
+    };
+    made.foreground = [] {
+      if (auto& handler = getInstance()->onForeground) handler();
+    };
+    made.resized = [] { Director::getInstance()->frameResized(); };
+    return made;
+  }();
   EventPump::poll(window, handlers);
 }
 

@@ -47,7 +47,6 @@ class FrameLoop {
   // when no display is available (with a log line) an offscreen frame (the one already open, if
   // any). Either way the Director has a view afterwards.
   bool openView(const std::string& title);
-  bool hasView() const { return view != nullptr; }
   const std::string& getViewTitle() const { return title; }
   // The window, or nullptr when headless.
   Window* getWindow() const { return window; }

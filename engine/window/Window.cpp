@@ -51,7 +51,6 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Size& size,
   }
   std::unique_ptr<Window> window(new Window());
   window->window = made;
-  window->title = title;
   window->renderer = std::make_unique<Renderer>(std::move(backend));
   return window;
 }

@@ -28,7 +28,6 @@ class Window : public View {
   Renderer& getRenderer() override { return *renderer; }
   void present() override;
 
-  const std::string& getTitle() const { return title; }
   void setTitle(const std::string& title);
   // The window took a new size: the frame follows it.
   void sizeChanged();
@@ -41,7 +40,6 @@ class Window : public View {
  private:
   Window() = default;
   SDL_Window* window = nullptr;
-  std::string title;
   Size windowedSize;
   std::unique_ptr<Renderer> renderer;
 };
