@@ -261,14 +261,15 @@ void BM_StageSimulation(benchmark::State& state) {
   }
 }
 
-// Args: enemy bullets, frame width, frame height, drawing threads (0: the backend's default).
+// Args: enemy bullets, frame width, frame height, drawing threads (0: chosen frame by frame, as
+// the game does; the count shown is the last frame's).
 void BM_StageDrawing(benchmark::State& state) {
   BusyStage busy(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                  static_cast<int>(state.range(2)));
   if (refuse(state, busy)) return;
   if (state.range(3) > 0) busy.getRasterizer()->setDrawingThreads(static_cast<int>(state.range(3)));
-  state.counters["threads"] = busy.getRasterizer()->getDrawingThreads();
   for (auto _ : state) busy.draw();
+  state.counters["threads"] = busy.getRasterizer()->getThreadsInUse();
 }
 
 // Launched in a 578 x 1026 window (a 1920 x 1080 desktop's fit), then full screen on that

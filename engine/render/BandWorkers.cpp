@@ -1,59 +1,132 @@
 #include "engine/render/internal/BandWorkers.h"
 
+#include <algorithm>
+#include <chrono>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace eng {
 
-BandWorkers::BandWorkers(int helpers) {
-  for (int i = 0; i < helpers; ++i) threads.emplace_back([this, i] { serve(i + 1); });
+namespace {
+
+// How long a helper called ahead spins for its work, and the caller for the last helpers to
+// finish, before sleeping: about what the planning of a busy frame takes, far below a frame. A
+// helper that has served its round sleeps at once: nothing spins between frames.
+constexpr std::chrono::microseconds SPIN{200};
+
+void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// Waits until `value` holds something other than `old`, spinning for up to `spin` first; returns
+// what it holds then.
+template <typename T>
+T awaitChange(const std::atomic<T>& value, T old, std::chrono::microseconds spin) {
+  const auto until = std::chrono::steady_clock::now() + spin;
+  for (int spins = 0; spin.count() > 0; ++spins) {
+    const T now = value.load(std::memory_order_acquire);
+    if (now != old) return now;
+    if (spins % 64 == 63 && std::chrono::steady_clock::now() >= until) break;
+    relax();
+  }
+  for (;;) {
+    value.wait(old, std::memory_order_acquire);
+    const T now = value.load(std::memory_order_acquire);
+    if (now != old) return now;
+  }
+}
+
+}  // namespace
+
+BandWorkers::BandWorkers(int count) {
+  for (int i = 0; i < count; ++i) helpers.push_back(std::make_unique<Helper>());
+  for (int i = 0; i < count; ++i) {
+    Helper& helper = *helpers[static_cast<size_t>(i)];
+    helper.thread = std::thread([this, &helper, i] { serve(helper, i + 1); });
+  }
+  inUse = count;
 }
 
 BandWorkers::~BandWorkers() {
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    stopping = true;
+  stopping.store(true, std::memory_order_release);
+  for (auto& helper : helpers) {
+    helper->call.fetch_add(1, std::memory_order_release);
+    helper->call.notify_one();
   }
-  wake.notify_all();
-  for (std::thread& thread : threads) thread.join();
+  published.fetch_add(1, std::memory_order_release);
+  published.notify_all();
+  for (auto& helper : helpers) helper->thread.join();
+}
+
+void BandWorkers::setHelpersInUse(int count) {
+  // Not between wake() and run(): the helpers called stay called.
+  inUse = std::clamp(count, 0, getHelperCount());
+}
+
+void BandWorkers::wake() {
+  if (called == 0) ++round;
+  for (; called < inUse; ++called) {
+    Helper& helper = *helpers[static_cast<size_t>(called)];
+    helper.call.store(round, std::memory_order_release);
+    helper.call.notify_one();
+  }
 }
 
 void BandWorkers::run(int bands, const std::function<void(int, int)>& work) {
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    job = &work;
-    bandCount = bands;
-    nextBand.store(0, std::memory_order_relaxed);
-    helpersBusy.store(static_cast<int>(threads.size()), std::memory_order_relaxed);
-    ++round;
+  // Everything a helper reads is set before the round is published; a helper already called
+  // is still waiting for it.
+  job = &work;
+  bandCount = bands;
+  nextBand.store(0, std::memory_order_relaxed);
+  workNanos.store(0, std::memory_order_relaxed);
+  const int taking = std::max(called, inUse);
+  helpersBusy.store(taking, std::memory_order_relaxed);
+  if (called == 0) ++round;
+  published.store(round, std::memory_order_release);
+  published.notify_all();
+  for (; called < taking; ++called) {
+    Helper& helper = *helpers[static_cast<size_t>(called)];
+    helper.call.store(round, std::memory_order_release);
+    helper.call.notify_one();
   }
-  wake.notify_all();
   drain(0);
-  std::unique_lock<std::mutex> lock(mutex);
-  finished.wait(lock, [this] { return helpersBusy.load(std::memory_order_acquire) == 0; });
+  for (int busy = helpersBusy.load(std::memory_order_acquire); busy != 0;)
+    busy = awaitChange(helpersBusy, busy, SPIN);
+  called = 0;
   job = nullptr;
+  lastWork = std::chrono::nanoseconds(workNanos.load(std::memory_order_relaxed));
 }
 
 void BandWorkers::drain(int thread) {
+  const auto start = std::chrono::steady_clock::now();
   for (;;) {
     const int band = nextBand.fetch_add(1, std::memory_order_relaxed);
-    if (band >= bandCount) return;
+    if (band >= bandCount) break;
     (*job)(band, thread);
   }
+  const std::chrono::nanoseconds spent = std::chrono::steady_clock::now() - start;
+  workNanos.fetch_add(spent.count(), std::memory_order_relaxed);
 }
 
-void BandWorkers::serve(int thread) {
-  uint64_t seen = 0;
+void BandWorkers::serve(Helper& helper, int thread) {
+  uint32_t served = 0;
   for (;;) {
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      wake.wait(lock, [&] { return stopping || round != seen; });
-      if (stopping) return;
-      seen = round;
-    }
+    const uint32_t round = awaitChange(helper.call, served, std::chrono::microseconds{0});
+    if (stopping.load(std::memory_order_acquire)) return;
+    served = round;
+    // Called ahead of the work: wait for it to be handed out.
+    for (uint32_t now = published.load(std::memory_order_acquire); now != round;)
+      now = awaitChange(published, now, SPIN);
+    if (stopping.load(std::memory_order_acquire)) return;
     drain(thread);
-    if (helpersBusy.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-      // Under the lock, so that the waiting thread cannot miss it between its test and its wait.
-      std::lock_guard<std::mutex> lock(mutex);
-      finished.notify_one();
-    }
+    // Only the last one to finish wakes the caller, which waits for the count to reach 0.
+    if (helpersBusy.fetch_sub(1, std::memory_order_acq_rel) == 1) helpersBusy.notify_one();
   }
 }
 

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/internal/BandWorkers.h"
+#include "engine/render/internal/DrawingThreadChooser.h"
 #include "engine/render/internal/FrameScaler.h"
 #include "engine/render/internal/QuadWalk.h"
 #include "engine/render/internal/SpanDrawing.h"
@@ -79,15 +82,22 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::create(int width, 
   backend->clip = PixelRect{0, 0, width, height};
   backend->clearPixel = SDL_MapRGBA(surface->format, 0, 0, 0, 0);
   const auto cores = static_cast<int>(std::thread::hardware_concurrency());
-  backend->drawingThreads = std::clamp(cores, 1, MAX_DRAWING_THREADS);
+  backend->coresToUse = std::clamp(cores, 1, MAX_DRAWING_THREADS);
+  backend->setDrawingThreads(AUTOMATIC_THREADS);
   return backend;
 }
 
 bool SoftwareRenderBackend::scaleInto(SDL_Surface* target, const PixelRect& into) {
   if (!FrameScaler::canScale(surface, target)) return false;
   if (!scaler) scaler = std::make_unique<FrameScaler>();
-  if (drawingThreads > 1 && !workers) workers = std::make_unique<BandWorkers>(drawingThreads - 1);
-  scaler->scale(surface, target, into.x, into.y, into.w, into.h, workers.get());
+  // On the threads that drew the frame: the scaling is about as light or heavy as the frame.
+  BandWorkers* helpers = threadsInUse > 1 ? workers.get() : nullptr;
+  const auto start = std::chrono::steady_clock::now();
+  scaler->scale(surface, target, into.x, into.y, into.w, into.h, helpers);
+  if (chooser) {
+    chooser->scaled(helpers ? threadsInUse : 1,
+                    helpers ? helpers->getLastWork() : std::chrono::steady_clock::now() - start);
+  }
   return true;
 }
 
@@ -102,8 +112,33 @@ Size SoftwareRenderBackend::getPixelSize() const {
 }
 
 void SoftwareRenderBackend::setDrawingThreads(int count) {
-  drawingThreads = std::clamp(count, 1, MAX_DRAWING_THREADS);
-  if (workers && workers->getHelperCount() != drawingThreads - 1) workers.reset();
+  drawingThreads = count == AUTOMATIC_THREADS ? count : std::clamp(count, 1, MAX_DRAWING_THREADS);
+  const int most = drawingThreads == AUTOMATIC_THREADS ? coresToUse : drawingThreads;
+  if (drawingThreads == AUTOMATIC_THREADS)
+    chooser = std::make_unique<DrawingThreadChooser>(most);
+  else
+    chooser.reset();
+  if (workers && workers->getHelperCount() != most - 1) workers.reset();
+  threadsInUse = chooser ? 1 : most;
+}
+
+int64_t SoftwareRenderBackend::estimateCost() const {
+  // As planBands adds it up row by row.
+  int64_t cost = clearPending ? int64_t{surface->w / 8} * surface->h : 0;
+  for (const Command& command : commands)
+    cost += (command.width + ROW_COST) * int64_t{command.bottom - command.top + 1};
+  return cost;
+}
+
+int SoftwareRenderBackend::chooseThreads(int64_t cost) {
+  threadsInUse = chooser ? chooser->choose(cost) : drawingThreads;
+  if (surface->h <= MIN_BAND_ROWS) threadsInUse = 1;
+  if (threadsInUse > 1) {
+    const int most = chooser ? chooser->getMost() : drawingThreads;
+    if (!workers) workers = std::make_unique<BandWorkers>(most - 1);
+    workers->setHelpersInUse(threadsInUse - 1);
+  }
+  return threadsInUse;
 }
 
 void SoftwareRenderBackend::beginFrame(const Color4B& c) {
@@ -168,14 +203,19 @@ void SoftwareRenderBackend::endFrame() {
   clip = PixelRect{0, 0, surface->w, surface->h};
   if (!clearPending && commands.empty()) return;
   const int height = surface->h;
-  if (drawingThreads <= 1 || height <= MIN_BAND_ROWS) {
+  const int64_t cost = estimateCost();
+  const int threads = chooseThreads(cost);
+  // All threads' drawing time added up, for the choice of the next frames.
+  std::chrono::nanoseconds work{0};
+  if (threads <= 1) {
     allCommands.resize(commands.size());
     for (size_t i = 0; i < commands.size(); ++i) allCommands[i] = static_cast<uint32_t>(i);
+    const auto start = std::chrono::steady_clock::now();
     drawRows(0, height - 1, allCommands.data(), allCommands.size(), freshScratch(0));
+    work = std::chrono::steady_clock::now() - start;
   } else {
-    planBands();
-    if (!workers) workers = std::make_unique<BandWorkers>(drawingThreads - 1);
-    for (int thread = 0; thread < drawingThreads; ++thread) freshScratch(thread);
+    planBands(threads);
+    for (int thread = 0; thread < threads; ++thread) freshScratch(thread);
     workers->run(static_cast<int>(bandOrder.size()), [&](int k, int thread) {
       const int band = bandOrder[static_cast<size_t>(k)];
       const size_t from = bandFirst[static_cast<size_t>(band)];
@@ -183,16 +223,18 @@ void SoftwareRenderBackend::endFrame() {
                bandCommands.data() + from, bandFirst[static_cast<size_t>(band) + 1] - from,
                *scratches[static_cast<size_t>(thread)]);
     });
+    work = workers->getLastWork();
     releaseLines(commands.data(), commands.size() * sizeof(Command));
     releaseLines(vertices.data(), vertices.size() * sizeof(Vertex));
   }
+  if (chooser) chooser->drawn(threads, cost, work);
   clearPending = false;
   commands.clear();
   vertices.clear();
   keptTextures.clear();
 }
 
-void SoftwareRenderBackend::planBands() {
+void SoftwareRenderBackend::planBands(int threads) {
   const int height = surface->h;
   // What each row costs about: the widths of the commands over it (added up from where each
   // starts and ends) and its clearing.
@@ -208,7 +250,7 @@ void SoftwareRenderBackend::planBands() {
     rowCost[static_cast<size_t>(y)] = running + clearing;
     total += running + clearing;
   }
-  const int64_t share = total / (drawingThreads * BANDS_PER_THREAD) + 1;
+  const int64_t share = total / (threads * BANDS_PER_THREAD) + 1;
   bandTops.clear();
   bandCost.clear();
   bandOfRow.resize(static_cast<size_t>(height));

@@ -1,14 +1,15 @@
 // A few threads that draw the horizontal bands of a frame together with the thread that asks:
 // run() hands out the bands one by one, in the order given, to whichever thread is free (a shared
 // counter, so that a thread done early takes the next band at once) and returns once every band
-// is drawn. Owned by the software backend; the threads wait idle between frames and end with it.
+// is drawn. Only the helpers in use take part (setHelpersInUse); the others sleep through the
+// round. Owned by the software backend; the threads sleep between frames and end with it.
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -16,33 +17,51 @@ namespace eng {
 
 class BandWorkers {
  public:
-  // Starts `helpers` threads besides the caller of run().
+  // Starts `helpers` threads besides the caller of run(), all in use.
   explicit BandWorkers(int helpers);
   ~BandWorkers();
   BandWorkers(const BandWorkers&) = delete;
   BandWorkers& operator=(const BandWorkers&) = delete;
 
-  int getHelperCount() const { return static_cast<int>(threads.size()); }
+  int getHelperCount() const { return static_cast<int>(helpers.size()); }
+  // How many of the helpers (the first ones) the next rounds use, 0 to getHelperCount().
+  void setHelpersInUse(int count);
+  int getHelpersInUse() const { return inUse; }
+  // Wakes the helpers in use ahead of run(), so that they are up by the time it hands the work
+  // out instead of only then starting to wake. They wait for it a short while, spinning, and
+  // then sleep: a run() that comes late costs a wake-up again, never a core spun between frames.
+  void wake();
   // Calls job(k, thread) once for each k in 0..bands-1, taken in that order, on this thread
-  // (thread 0) and the helpers (threads 1 to getHelperCount()).
+  // (thread 0) and the helpers in use (threads 1 to getHelpersInUse()).
   void run(int bands, const std::function<void(int, int)>& job);
+  // The time the threads of the last run() spent on its jobs, added up.
+  std::chrono::nanoseconds getLastWork() const { return lastWork; }
 
  private:
-  void serve(int thread);
+  struct Helper {
+    std::thread thread;
+    // The round it is called to; it sleeps while this is the round it last served.
+    std::atomic<uint32_t> call{0};
+  };
+
+  void serve(Helper& helper, int thread);
   // Takes bands until none is left.
   void drain(int thread);
 
-  std::vector<std::thread> threads;
-  std::mutex mutex;
-  std::condition_variable wake;
-  std::condition_variable finished;
-  // Set under the mutex before the helpers wake, read by them after.
+  std::vector<std::unique_ptr<Helper>> helpers;
+  int inUse = 0;
+  // The round being prepared (helpers called to it so far: `called`) and the last one whose
+  // work was handed out (`published`, after `job` and the counters are set).
+  uint32_t round = 0;
+  int called = 0;
+  std::atomic<uint32_t> published{0};
   const std::function<void(int, int)>* job = nullptr;
   int bandCount = 0;
   std::atomic<int> nextBand{0};
   std::atomic<int> helpersBusy{0};
-  uint64_t round = 0;
-  bool stopping = false;
+  std::atomic<int64_t> workNanos{0};
+  std::chrono::nanoseconds lastWork{0};
+  std::atomic<bool> stopping{false};
 };
 
 }  // namespace eng

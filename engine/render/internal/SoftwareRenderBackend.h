@@ -24,6 +24,7 @@ struct SDL_Surface;
 namespace eng {
 
 class BandWorkers;
+class DrawingThreadChooser;
 class FrameScaler;
 class QuadWalk;
 class TriangleWalk;
@@ -47,12 +48,21 @@ class SoftwareRenderBackend : public RenderBackend {
   int getLastBatchCount() const override { return lastBatchCount; }
   SDL_Surface* getSurface() const { return surface; }
 
-  // Threads that draw a frame, the caller of endFrame included: 1 draws on the caller alone.
-  // By default as many as the machine has cores, at most 8.
+  // Threads that draw a frame, the caller of endFrame included: 1 draws on the caller alone, and
+  // any other count (up to 8) is kept exactly. AUTOMATIC_THREADS, the default, chooses each
+  // frame the fewest of the machine's cores (at most 8) that draw it within a budget of a few
+  // ms, from the frame's estimated cost and the time per unit of it that the last frames took
+  // (DrawingThreadChooser): a light frame is drawn on one, a busy one on all. Frames come out
+  // the same to the byte whatever the count.
+  static constexpr int AUTOMATIC_THREADS = 0;
   void setDrawingThreads(int count);
+  // The count set: AUTOMATIC_THREADS or an exact number.
   int getDrawingThreads() const { return drawingThreads; }
-  // The finished frame scaled smoothly into that rectangle of another surface, on the drawing
-  // threads; false (nothing done) when the surface's pixel format doesn't suit (FrameScaler).
+  // The threads the last frame was drawn on.
+  int getThreadsInUse() const { return threadsInUse; }
+  // The finished frame scaled smoothly into that rectangle of another surface, on the threads
+  // that drew it; false (nothing done) when the surface's pixel format doesn't suit
+  // (FrameScaler).
   bool scaleInto(SDL_Surface* target, const PixelRect& into);
 
  private:
@@ -76,8 +86,12 @@ class SoftwareRenderBackend : public RenderBackend {
   void drawRows(int top, int bottom, const uint32_t* indices, size_t count, SpanScratch& scratch);
   // A drawing thread's scratch, emptied for a new frame.
   SpanScratch& freshScratch(int thread);
+  // About what drawing the recorded frame costs, in the units bands are cut by.
+  int64_t estimateCost() const;
+  // The threads this frame is drawn on, with the helpers among them ready.
+  int chooseThreads(int64_t cost);
   // Sorts the commands into the bands they touch, and the bands by what they cost.
-  void planBands();
+  void planBands(int threads);
   void drawPair(TriangleWalk* pair, const bool* live, bool quad, int top, int bottom,
                 SpanScratch& scratch);
   void drawQuad(QuadWalk& quad, int top, int bottom, SpanScratch& scratch);
@@ -89,7 +103,11 @@ class SoftwareRenderBackend : public RenderBackend {
   std::vector<Command> commands;
   std::vector<Vertex> vertices;
   std::vector<RefPtr<Texture>> keptTextures;
-  int drawingThreads = 1;
+  int drawingThreads = AUTOMATIC_THREADS;
+  int threadsInUse = 1;
+  // The machine's cores, at most 8: the most an automatic choice takes.
+  int coresToUse = 1;
+  std::unique_ptr<DrawingThreadChooser> chooser;
   std::unique_ptr<BandWorkers> workers;
   // One per drawing thread, kept from band to band of a frame so that what one band read the
   // next one can take again.

@@ -243,16 +243,26 @@ TEST_F(SoftwareRenderBackendTest, FramesAreTheSameToTheByteOnAnyNumberOfThreads)
     backend.endFrame();
   };
   std::string alone, crowdedAlone;
-  for (int threads : {1, 2, 3, 8}) {
+  // An exact count is kept on light and busy frames alike; the automatic choice is drawn on
+  // whatever it takes.
+  for (int threads : {1, 2, 3, 8, SoftwareRenderBackend::AUTOMATIC_THREADS}) {
     SCOPED_TRACE(threads);
     auto backend = SoftwareRenderBackend::create(320, 480);
     ASSERT_NE(backend, nullptr);
     backend->setDrawingThreads(threads);
     EXPECT_EQ(backend->getDrawingThreads(), threads);
+    auto expectCountKept = [&] {
+      if (threads != SoftwareRenderBackend::AUTOMATIC_THREADS) {
+        EXPECT_EQ(backend->getThreadsInUse(), threads);
+      }
+    };
     drawBusyFrame(*backend, art.get(), photo.get());
+    expectCountKept();
     drawBusyFrame(*backend, art.get(), photo.get());  // a second frame on the same threads
+    expectCountKept();
     const std::string busy = frameBytes(*backend);
     drawCrowdedFrame(*backend);
+    expectCountKept();
     if (threads == 1) {
       alone = busy;
       crowdedAlone = frameBytes(*backend);
