@@ -11,9 +11,9 @@ namespace eng {
 
 namespace {
 
-// How long a helper called ahead spins for its work, and the caller for the last helpers to
-// finish, before sleeping: about what the planning of a busy frame takes, far below a frame. A
-// helper that has served its round sleeps at once: nothing spins between frames.
+// How long the caller spins for the last helpers to finish before sleeping: they are in their
+// last bands by then, and a sleep would add a wake-up to the frame. A helper that has served its
+// round sleeps at once: nothing spins between frames.
 constexpr std::chrono::microseconds SPIN{200};
 
 void relax() {
@@ -59,46 +59,29 @@ BandWorkers::~BandWorkers() {
     helper->call.fetch_add(1, std::memory_order_release);
     helper->call.notify_one();
   }
-  published.fetch_add(1, std::memory_order_release);
-  published.notify_all();
   for (auto& helper : helpers) helper->thread.join();
 }
 
 void BandWorkers::setHelpersInUse(int count) {
-  // Not between wake() and run(): the helpers called stay called.
   inUse = std::clamp(count, 0, getHelperCount());
 }
 
-void BandWorkers::wake() {
-  if (called == 0) ++round;
-  for (; called < inUse; ++called) {
-    Helper& helper = *helpers[static_cast<size_t>(called)];
-    helper.call.store(round, std::memory_order_release);
-    helper.call.notify_one();
-  }
-}
-
 void BandWorkers::run(int bands, const std::function<void(int, int)>& work) {
-  // Everything a helper reads is set before the round is published; a helper already called
-  // is still waiting for it.
+  // Everything a helper reads is set before it is called (the release of its call).
   job = &work;
   bandCount = bands;
   nextBand.store(0, std::memory_order_relaxed);
   workNanos.store(0, std::memory_order_relaxed);
-  const int taking = std::max(called, inUse);
-  helpersBusy.store(taking, std::memory_order_relaxed);
-  if (called == 0) ++round;
-  published.store(round, std::memory_order_release);
-  published.notify_all();
-  for (; called < taking; ++called) {
-    Helper& helper = *helpers[static_cast<size_t>(called)];
+  helpersBusy.store(inUse, std::memory_order_relaxed);
+  ++round;
+  for (int i = 0; i < inUse; ++i) {
+    Helper& helper = *helpers[static_cast<size_t>(i)];
     helper.call.store(round, std::memory_order_release);
     helper.call.notify_one();
   }
   drain(0);
   for (int busy = helpersBusy.load(std::memory_order_acquire); busy != 0;)
     busy = awaitChange(helpersBusy, busy, SPIN);
-  called = 0;
   job = nullptr;
   lastWork = std::chrono::nanoseconds(workNanos.load(std::memory_order_relaxed));
 }
@@ -120,10 +103,6 @@ void BandWorkers::serve(Helper& helper, int thread) {
     const uint32_t round = awaitChange(helper.call, served, std::chrono::microseconds{0});
     if (stopping.load(std::memory_order_acquire)) return;
     served = round;
-    // Called ahead of the work: wait for it to be handed out.
-    for (uint32_t now = published.load(std::memory_order_acquire); now != round;)
-      now = awaitChange(published, now, SPIN);
-    if (stopping.load(std::memory_order_acquire)) return;
     drain(thread);
     // Only the last one to finish wakes the caller, which waits for the count to reach 0.
     if (helpersBusy.fetch_sub(1, std::memory_order_acq_rel) == 1) helpersBusy.notify_one();

@@ -27,10 +27,6 @@ class BandWorkers {
   // How many of the helpers (the first ones) the next rounds use, 0 to getHelperCount().
   void setHelpersInUse(int count);
   int getHelpersInUse() const { return inUse; }
-  // Wakes the helpers in use ahead of run(), so that they are up by the time it hands the work
-  // out instead of only then starting to wake. They wait for it a short while, spinning, and
-  // then sleep: a run() that comes late costs a wake-up again, never a core spun between frames.
-  void wake();
   // Calls job(k, thread) once for each k in 0..bands-1, taken in that order, on this thread
   // (thread 0) and the helpers in use (threads 1 to getHelpersInUse()).
   void run(int bands, const std::function<void(int, int)>& job);
@@ -50,11 +46,8 @@ class BandWorkers {
 
   std::vector<std::unique_ptr<Helper>> helpers;
   int inUse = 0;
-  // The round being prepared (helpers called to it so far: `called`) and the last one whose
-  // work was handed out (`published`, after `job` and the counters are set).
+  // The last round; set with `job` and the counters before the helpers in use are called to it.
   uint32_t round = 0;
-  int called = 0;
-  std::atomic<uint32_t> published{0};
   const std::function<void(int, int)>* job = nullptr;
   int bandCount = 0;
   std::atomic<int> nextBand{0};
