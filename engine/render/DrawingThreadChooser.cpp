@@ -16,8 +16,11 @@ void enter(double& figure, double newest, bool replace) {
 
 }  // namespace
 
-double DrawingThreadChooser::Figures::predict(int64_t cost) const {
-  return static_cast<double>(cost) * nanosPerUnit + scalingNanos;
+double DrawingThreadChooser::Figures::share(int64_t cost) const {
+  const double drawing = static_cast<double>(cost) * nanosPerUnit;
+  const auto budget = static_cast<double>(std::chrono::nanoseconds(BUDGET).count());
+  const auto scaledBudget = static_cast<double>(std::chrono::nanoseconds(SCALED_BUDGET).count());
+  return std::max(drawing / budget, (drawing + scalingNanos) / scaledBudget);
 }
 
 DrawingThreadChooser::DrawingThreadChooser(int threads) : most(std::max(1, threads)) {}
@@ -32,12 +35,11 @@ void DrawingThreadChooser::take(int threads) {
 
 int DrawingThreadChooser::choose(int64_t cost) {
   if (most == 1) return 1;
-  const double budget = static_cast<double>(std::chrono::nanoseconds(BUDGET).count());
   // Until a frame was drawn on one thread, from what all of them took, which is more.
-  const double alonePredicted = (alone.nanosPerUnit > 0 ? alone : together).predict(cost);
+  const double aloneShare = (alone.nanosPerUnit > 0 ? alone : together).share(cost);
   if (current == 1) {
-    busyFrames = alonePredicted > budget ? busyFrames + 1 : 0;
-    if (busyFrames >= BUSY_FRAMES || alonePredicted > budget * FAR_OVER) {
+    busyFrames = aloneShare > 1 ? busyFrames + 1 : 0;
+    if (busyFrames >= BUSY_FRAMES || aloneShare > FAR_OVER) {
       // A trial that fails waits twice as long for the next; one that holds starts afresh.
       trialWait = onTrial ? std::min(trialWait * 2, LONGEST_TRIAL_WAIT) : TRIAL_FRAMES;
       onTrial = false;
@@ -48,11 +50,11 @@ int DrawingThreadChooser::choose(int64_t cost) {
     }
     return current;
   }
-  calmFrames = alonePredicted <= budget * CALM_SHARE ? calmFrames + 1 : 0;
+  calmFrames = aloneShare <= CALM_SHARE ? calmFrames + 1 : 0;
   ++framesTogether;
   if (calmFrames >= CALM_FRAMES) {
     take(1);
-  } else if (framesTogether >= trialWait && together.predict(cost) <= budget * FAR_OVER) {
+  } else if (framesTogether >= trialWait && together.share(cost) <= FAR_OVER) {
     onTrial = true;
     take(1);
   }

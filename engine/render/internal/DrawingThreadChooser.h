@@ -14,15 +14,16 @@ namespace eng {
 
 class DrawingThreadChooser {
  public:
-  // Time a frame may spend drawing and scaling on one thread: a few ms of the 16.7 ms frame,
-  // which leaves the rest of the frame its time on a busy machine.
-  static constexpr std::chrono::microseconds BUDGET{6000};
+  // Time a frame may spend drawing on one thread, and drawing and then scaling into a window:
+  // a few ms of the 16.7 ms frame, which leaves the rest of the frame its time on a busy
+  // machine. The scaling grows with the window, not with what is on the stage.
+  static constexpr std::chrono::microseconds BUDGET{4000}, SCALED_BUDGET{8000};
 
   // Chooses between 1 and `most` threads; the first frame is drawn on one.
   explicit DrawingThreadChooser(int most);
 
   // The threads for a frame of that estimated cost: one for a frame predicted to fit the
-  // budget on one, all of them for any other (once a frame is too heavy for one thread, what
+  // budgets on one, all of them for any other (once a frame is too heavy for one thread, what
   // another costs beside its work is small, and finishing early leaves room). All are taken
   // after a few frames in a row over the budget, or at once for a frame far over it; one again
   // after a run of frames predicted to fit on it with a margin, so that the count never swings
@@ -39,14 +40,14 @@ class DrawingThreadChooser {
   int getMost() const { return most; }
 
  private:
-  // Frames in a row over the budget before all threads are taken; one frame over it by this
+  // Frames in a row over a budget before all threads are taken; one frame over one by this
   // factor takes them at once.
   static constexpr int BUSY_FRAMES = 3;
   static constexpr double FAR_OVER = 2.0;
   // Frames in a row that must fit on one thread with a margin before it alone is taken again
-  // (half a second), and that margin, as a share of the budget.
+  // (half a second), and that margin, as a share of the budgets.
   static constexpr int CALM_FRAMES = 30;
-  static constexpr double CALM_SHARE = 0.85;
+  static constexpr double CALM_SHARE = 0.75;
   // Frames on all threads before one is tried again (two seconds), doubled after each trial
   // that fails, up to the longest.
   static constexpr int TRIAL_FRAMES = 120, LONGEST_TRIAL_WAIT = 1920;
@@ -58,8 +59,9 @@ class DrawingThreadChooser {
     // The next measurement replaces the figures instead of entering them.
     bool stale = true;
 
-    // The predicted time of a frame of that cost, all threads added up; 0 until measured.
-    double predict(int64_t cost) const;
+    // The predicted time of a frame of that cost, all threads added up, over what share of
+    // the budgets it takes (its drawing, and its drawing and scaling); 0 until measured.
+    double share(int64_t cost) const;
   };
 
   // Switches to that many threads; what is known of them is out of date.

@@ -12,25 +12,28 @@ using eng::DrawingThreadChooser;
 using std::chrono::microseconds;
 
 // One frame through the chooser as the backend drives it: the count chosen for its cost, then
-// what drawing it took on that count. Time per unit of cost: 1 ns on one thread, twice that in
-// all on eight (each of them slower beside the others).
-int frame(DrawingThreadChooser& chooser, microseconds aloneTime) {
+// what drawing it took on that count, and scaling it when it is scaled. Time per unit of cost:
+// 1 ns on one thread, twice that in all on eight (each of them slower beside the others).
+int frame(DrawingThreadChooser& chooser, microseconds aloneTime, microseconds scaling) {
   const int64_t cost = aloneTime.count() * 1000;
   const int threads = chooser.choose(cost);
   const int64_t nanos = threads == 1 ? cost : cost * 2;
   chooser.drawn(threads, cost, std::chrono::nanoseconds(nanos));
+  if (scaling.count() > 0) chooser.scaled(threads, scaling);
   return threads;
 }
 
 // Runs frames of those times on one thread (a letter a frame: L light, M a little over the
-// budget, H heavy, each repeated by the number before it) and spells the counts chosen, one
-// digit a frame.
+// budget, H heavy, S light but scaled into a large window, each repeated by the number before
+// it) and spells the counts chosen, one digit a frame.
 std::string counts(DrawingThreadChooser& chooser, const std::vector<std::pair<int, char>>& runs) {
   std::string chosen;
   for (const auto& [times, kind] : runs) {
     const microseconds budget = DrawingThreadChooser::BUDGET;
-    const microseconds time = kind == 'L' ? budget / 3 : kind == 'M' ? budget * 5 / 4 : budget * 3;
-    for (int i = 0; i < times; ++i) chosen += std::to_string(frame(chooser, time));
+    const microseconds time = kind == 'M' ? budget * 5 / 4 : kind == 'H' ? budget * 3 : budget / 3;
+    const microseconds scaling =
+        kind == 'S' ? DrawingThreadChooser::SCALED_BUDGET : microseconds{0};
+    for (int i = 0; i < times; ++i) chosen += std::to_string(frame(chooser, time, scaling));
   }
   return chosen;
 }
@@ -54,6 +57,10 @@ TEST(DrawingThreadChooser, FewestThreadsThatKeepTheBudgetWithoutSwinging) {
       {"light frames after a busy spell: one again after half a second, not before",
        {{2, 'L'}, {3, 'H'}, {31, 'L'}},
        "11888" + std::string(29, '8') + "11"},
+      {"light frames scaled into a large window take all when both together are over",
+       {{2, 'L'}, {4, 'S'}},
+       "11"
+       "1118"},
       {"heavy and light frames in turn never swing",
        {{2, 'L'}, {1, 'H'}, {1, 'L'}, {1, 'H'}, {1, 'L'}, {1, 'H'}, {1, 'L'}},
        "11"
