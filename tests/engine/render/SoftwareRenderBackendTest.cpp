@@ -504,4 +504,68 @@ TEST(FrameScaler, ScalesSmoothlyIntoTheRectangleOnly) {
   SDL_FreeSurface(from);
 }
 
+// Every way the scaler fetches its sources (one window of the row, two, gathered; rows blended
+// or taken whole) gives the bytes of one pixel at a time: the window's shrink and a tall
+// window's growth of the design frame, odd offsets, a target that clips the rectangle, widths
+// that are not a multiple of eight, sources narrower than a window, and a shrink past one half.
+// One scaler goes through the whole table twice, so what it keeps from the frame before must
+// follow every change of size or clip.
+TEST(FrameScaler, EveryWayOfSamplingGivesTheBytesOfOneAtATime) {
+  struct Case {
+    int fromW, fromH;  // the frame
+    int x, y, w, h;    // the rectangle it is scaled into
+    int toW, toH;      // the target
+  };
+  const Case cases[] = {
+      {640, 1136, 0, 0, 578, 1026, 578, 1026},    // a 1920 x 1080 desktop's window
+      {640, 1136, -3, -5, 578, 1026, 571, 1019},  // the same, cut on every side
+      {640, 1136, -8, 0, 578, 1026, 570, 1026},
+      {640, 1136, 0, 1, 1080, 1917, 1080, 1920},  // a 1080 x 1920 window, letterboxed
+      {640, 1136, 7, 3, 1080, 1917, 1083, 1900},
+      {640, 1136, 1, 0, 901, 1601, 905, 1601},
+      {640, 1136, 0, 0, 700, 1243, 700, 1243},  // some blocks just too wide for one window
+      {640, 1136, 0, 0, 330, 586, 330, 586},    // a shrink near one half: two windows or gathers
+      {640, 1136, 2, 1, 203, 361, 211, 367},    // past one half: gathered
+      {640, 1136, 0, 0, 300, 533, 300, 533},    // some blocks just too wide for two windows
+      {640, 1136, 0, 0, 310, 550, 310, 550},
+      {17, 11, 0, 0, 12, 7, 12, 7},  // the window moved in from the row's end
+      {13, 9, 1, 2, 77, 40, 79, 45},
+      {6, 5, 0, 0, 37, 29, 37, 29},  // narrower than one window
+      {640, 1136, 0, 0, 640, 1136, 640, 1136},
+  };
+  auto noise = [](int w, int h) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    uint32_t state = 12345u;
+    for (uint32_t& p : pixels) {
+      state = state * 1664525u + 1013904223u;
+      p = state;
+    }
+    return pixels;
+  };
+  eng::FrameScaler kept;
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SDL_Surface* from =
+          surfaceOf(c.fromW, c.fromH, SDL_PIXELFORMAT_ARGB8888, noise(c.fromW, c.fromH));
+      SDL_Surface* plain = surfaceOf(c.toW, c.toH, SDL_PIXELFORMAT_RGB888, {});
+      SDL_Surface* wide = surfaceOf(c.toW, c.toH, SDL_PIXELFORMAT_RGB888, {});
+      eng::FrameScaler fresh;
+      eng::FrameScaler::setVectorSampling(false);
+      fresh.scale(from, plain, c.x, c.y, c.w, c.h, nullptr);
+      eng::FrameScaler::setVectorSampling(true);
+      kept.scale(from, wide, c.x, c.y, c.w, c.h, nullptr);
+      for (int y = 0; y < c.toH; ++y) {
+        for (int x = 0; x < c.toW; ++x) {
+          ASSERT_EQ(pixelAt(plain, x, y), pixelAt(wide, x, y))
+              << c.fromW << "x" << c.fromH << " into " << c.w << "x" << c.h << " at " << c.x << ","
+              << c.y << " of " << c.toW << "x" << c.toH << ": pixel " << x << "," << y;
+        }
+      }
+      SDL_FreeSurface(from);
+      SDL_FreeSurface(plain);
+      SDL_FreeSurface(wide);
+    }
+  }
+}
+
 }  // namespace
