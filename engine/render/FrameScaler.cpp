@@ -81,7 +81,8 @@ __attribute__((target("avx2"))) void blendRowsWide(const uint8_t* a, const uint8
 __attribute__((target("avx2"))) void sampleEights(const uint32_t* line, const void* plan,
                                                   size_t stride, int blocks, uint32_t* out,
                                                   uint32_t alpha) {
-  const __m256i channels = _mm256_set1_epi32(0x00FF00FF);
+  const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+  const __m256i high = _mm256_set1_epi32(static_cast<int>(0xFF00FF00u));
   const __m256i whole = _mm256_set1_epi16(256);
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(alpha));
   const __m256i one = _mm256_set1_epi32(1);
@@ -114,18 +115,18 @@ __attribute__((target("avx2"))) void sampleEights(const uint32_t* line, const vo
       a = _mm256_i32gather_epi32(from, lane, 4);
       b = _mm256_i32gather_epi32(from, next, 4);
     }
+    // The even bytes at the foot of 16-bit lanes, scaled down after the sum; the odd ones at
+    // the foot going in, so that the sum's high byte is already the result in its place.
     const __m256i keep = _mm256_sub_epi16(whole, take);
     const __m256i even =
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, channels), keep),
-                                           _mm256_mullo_epi16(_mm256_and_si256(b, channels), take)),
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, low), keep),
+                                           _mm256_mullo_epi16(_mm256_and_si256(b, low), take)),
                           8);
-    const __m256i odd = _mm256_srli_epi16(
-        _mm256_add_epi16(
-            _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(a, 8), channels), keep),
-            _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(b, 8), channels), take)),
-        8);
-    const __m256i pixels =
-        _mm256_or_si256(_mm256_or_si256(even, _mm256_slli_epi16(odd, 8)), opaque);
+    const __m256i odd =
+        _mm256_and_si256(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(a, 8), keep),
+                                          _mm256_mullo_epi16(_mm256_srli_epi16(b, 8), take)),
+                         high);
+    const __m256i pixels = _mm256_or_si256(_mm256_or_si256(even, odd), opaque);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), pixels);
   }
 }
