@@ -3,6 +3,7 @@
 // sprite that shows it (see TextureCache).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -39,6 +40,10 @@ class Texture : public Ref {
   SDL_Surface* getSurface() const { return surface; }
   // Colour of one pixel (x right, y down from the top-left corner); transparent outside.
   Color4B getPixel(int x, int y) const;
+  // True when no pixel lets anything behind it show: a backend on the CPU copies such a picture
+  // instead of blending it, and skips what it hides. Found on first asking (the pixels never
+  // change after loading), on the thread that draws the scenes.
+  bool isOpaque() const;
 
  private:
   Texture() = default;
@@ -49,6 +54,7 @@ class Texture : public Ref {
   int height = 0;
   TextureFilter filter = TextureFilter::Auto;
   std::string path;
+  mutable enum class Opacity : uint8_t { Unknown, Opaque, SeeThrough } opacity = Opacity::Unknown;
 };
 
 }  // namespace eng

@@ -18,6 +18,9 @@ struct SpanSource {
   int64_t du = 0, dv = 0;
   Color4B color;
   bool nearest = true;
+  // Every sample is opaque (an opaque picture under an opaque colour, or an opaque colour alone):
+  // runs are copied whole, their alpha never looked at.
+  bool opaque = false;
 };
 
 // What a drawing thread read lately, ready to use again. A picture drawn unturned reads the same

@@ -62,6 +62,9 @@ class TriangleWalk {
   bool span(int64_t& first, int64_t& last, int64_t& fu, int64_t& fv) const;
   void nextRow();
   const SpanSource& getSource() const { return source; }
+  // Says that no texel of the picture lets anything through: with an opaque vertex colour its
+  // runs then replace the frame's pixels without looking at their alpha.
+  void setOpaquePicture(bool opaque) { source.opaque = opaque && source.color.a == 255; }
   // Edges of the current row, for a caller that walks rows itself: pixel x lies inside when
   // getEdgeRow(i) + (x - getLeft()) * getEdgeStepX(i) + getEdgeBias(i) >= 0 for each i, and a
   // row down adds getEdgeStepY(i).
