@@ -18,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/internal/BandWorkers.h"
 #include "engine/render/internal/FrameScaler.h"
+#include "engine/render/internal/PictureRows.h"
 #include "engine/render/internal/QuadWalk.h"
 #include "engine/render/internal/SpanDrawing.h"
 #include "engine/render/internal/TriangleWalk.h"
@@ -158,9 +159,10 @@ void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const 
   }
   if (texture && (keptTextures.empty() || keptTextures.back().get() != texture))
     keptTextures.emplace_back(texture);
-  commands.push_back(Command{
-      texture ? texture->getSurface() : nullptr, nearest, !texture || texture->isOpaque(), clip,
-      static_cast<int>(vertices.size()), vertexCount - vertexCount % 3, top, bottom, width});
+  const PictureRows* rows = texture ? &texture->getRows() : nullptr;
+  commands.push_back(Command{texture ? texture->getSurface() : nullptr, nearest, rows,
+                             !rows || rows->isOpaque(), clip, static_cast<int>(vertices.size()),
+                             vertexCount - vertexCount % 3, top, bottom, width});
   vertices.insert(vertices.end(), triangles, triangles + vertexCount - vertexCount % 3);
   if (vertexCount == 6 && drawable && commands.back().opaquePicture) noteCover(triangles);
 }
@@ -171,7 +173,7 @@ void SoftwareRenderBackend::noteCover(const Vertex* six) {
   if (command.clip.x != 0 || command.clip.w != surface->w) return;
   QuadWalk quad;
   if (!quad.setUp(command.picture, command.nearest, command.clip, six)) return;
-  quad.setOpaquePicture(true);
+  quad.setPictureRows(command.rows);
   if (!quad.getSource().opaque || quad.getFirst() > 0 || quad.getLast() < surface->w - 1 ||
       quad.getTop() > quad.getBottom())
     return;
@@ -317,7 +319,7 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
     for (int i = 0; i + 2 < command.vertexCount; i += 6) {
       if (i + 5 < command.vertexCount &&
           quad.setUp(command.picture, command.nearest, command.clip, v + i)) {
-        quad.setOpaquePicture(command.opaquePicture);
+        quad.setPictureRows(command.rows);
         drawQuad(quad, from, to, index, scratch);
         continue;
       }
@@ -328,8 +330,8 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
       live[1] =
           i + 5 < command.vertexCount && pair[1].setUp(command.picture, command.nearest,
                                                        command.clip, v[i + 3], v[i + 4], v[i + 5]);
-      pair[0].setOpaquePicture(command.opaquePicture);
-      pair[1].setOpaquePicture(command.opaquePicture);
+      pair[0].setPictureRows(command.rows);
+      pair[1].setPictureRows(command.rows);
       drawPair(pair, live, live[0] && live[1] && QuadWalk::isQuad(v + i), from, to, index, scratch);
     }
   }

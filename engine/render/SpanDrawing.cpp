@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/render/internal/PictureRows.h"
+
 namespace eng {
 
 namespace {
@@ -179,7 +181,8 @@ int stretchEnd(const uint32_t* samples, int from, int count, uint32_t alpha) {
   return end;
 }
 
-// Splits a row of samples into the pieces to copy and to blend, leaving clear stretches out.
+}  // namespace
+
 int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces, int maxPieces) {
   int n = 0;
   int blendFrom = -1;  // start of the blended piece being gathered
@@ -209,6 +212,8 @@ int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces, i
   closeBlend(count);
   return n;
 }
+
+namespace {
 
 // A row whose samples are all opaque: one piece, copied.
 int wholeRun(SpanScratch::Piece* pieces, int count) {
@@ -346,6 +351,35 @@ void drawShortSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int
   drawPieces(out, kept.texels, kept.pieces, kept.pieceCount, count);
 }
 
+HV_VECTOR_CLONES
+void copyTexels(uint32_t* __restrict out, const uint8_t* __restrict texels, int64_t count) {
+  for (int64_t k = 0; k < count; ++k) out[k] = toFrameOrder(loadTexel(texels + k * 4));
+}
+
+HV_VECTOR_CLONES
+void blendTexels(uint32_t* __restrict out, const uint8_t* __restrict texels, int64_t count) {
+  for (int64_t k = 0; k < count; ++k)
+    out[k] = blendOver(out[k], toFrameOrder(loadTexel(texels + k * 4)));
+}
+
+// A picture row at its own size, straight from the picture: the row's pieces, found once for the
+// picture, cut to the run, each texel turned into the frame's order as it is copied or blended.
+void drawOwnSize(const SpanSource& s, uint32_t* out, int64_t count, int64_t firstTexel, int y) {
+  const uint8_t* row = s.pixels + y * s.pitch;
+  const int64_t end = firstTexel + count;
+  for (const SpanScratch::Piece* p = s.rows->rowBegin(y); p != s.rows->rowEnd(y); ++p) {
+    if (p->from >= end) break;
+    const int64_t from = std::max<int64_t>(p->from, firstTexel);
+    const int64_t to = std::min<int64_t>(p->from + p->count, end);
+    if (from >= to) continue;
+    if (p->opaque) {
+      copyTexels(out + (from - firstTexel), row + from * 4, to - from);
+    } else {
+      blendTexels(out + (from - firstTexel), row + from * 4, to - from);
+    }
+  }
+}
+
 // An unturned run of `count` pixels, nearest or bilinear, through what the scratch keeps.
 void drawKeptSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int count, bool nearest,
                   int64_t fu, int64_t fv) {
@@ -423,6 +457,13 @@ void drawSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int64_t 
   const bool tinted = !(s.color == Color4B::WHITE);
   const bool nearest = s.nearest || landsOnTexelCentres(s, fu, fv);
   const int64_t length = last - first + 1;
+  if (s.rows && nearest && s.du == ONE_TEXEL && s.dv == 0 && !tinted) {
+    const int64_t firstTexel = fu >> 16;
+    if (firstTexel >= 0 && firstTexel + length <= s.width) {
+      drawOwnSize(s, out + first, length, firstTexel, clampTexel(fv, s.height));
+      return;
+    }
+  }
   if (s.dv == 0 && length <= SpanScratch::CAPACITY) {
     drawKeptSpan(s, scratch, out + first, static_cast<int>(length), nearest, fu, fv);
     return;

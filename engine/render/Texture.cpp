@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/internal/PictureRows.h"
 
 namespace eng {
 
@@ -64,18 +65,13 @@ Color4B Texture::getPixel(int x, int y) const {
   return Color4B(p[0], p[1], p[2], p[3]);
 }
 
+const PictureRows& Texture::getRows() const {
+  if (!rows) rows = std::make_unique<PictureRows>(surface);
+  return *rows;
+}
+
 bool Texture::isOpaque() const {
-  if (opacity == Opacity::Unknown) {
-    bool opaque = surface != nullptr;
-    for (int y = 0; opaque && y < height; ++y) {
-      const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-      uint8_t alpha = 0xFF;
-      for (int x = 0; x < width; ++x) alpha &= row[x * 4 + 3];  // RGBA32: alpha is the 4th byte
-      opaque = alpha == 0xFF;
-    }
-    opacity = opaque ? Opacity::Opaque : Opacity::SeeThrough;
-  }
-  return opacity == Opacity::Opaque;
+  return getRows().isOpaque();
 }
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 // sprite that shows it (see TextureCache).
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -12,6 +12,8 @@
 struct SDL_Surface;
 
 namespace eng {
+
+class PictureRows;
 
 // Auto: nearest-neighbour where the picture is drawn magnified two times or more (pixel art at
 // scale 4 stays crisp), linear elsewhere (text, pictures at their own size or smaller).
@@ -40,9 +42,12 @@ class Texture : public Ref {
   SDL_Surface* getSurface() const { return surface; }
   // Colour of one pixel (x right, y down from the top-left corner); transparent outside.
   Color4B getPixel(int x, int y) const;
-  // True when no pixel lets anything behind it show: a backend on the CPU copies such a picture
-  // instead of blending it, and skips what it hides. Found on first asking (the pixels never
-  // change after loading), on the thread that draws the scenes.
+  // How the picture's rows divide into opaque, clear and see-through stretches, for a backend
+  // that draws on the CPU: it copies and skips them instead of blending every pixel, and leaves
+  // out what an opaque picture hides. Worked out on first asking (the pixels never change after
+  // loading), on the thread that draws the scenes; kept as long as the texture.
+  const PictureRows& getRows() const;
+  // True when no pixel lets anything behind it show.
   bool isOpaque() const;
 
  private:
@@ -54,7 +59,7 @@ class Texture : public Ref {
   int height = 0;
   TextureFilter filter = TextureFilter::Auto;
   std::string path;
-  mutable enum class Opacity : uint8_t { Unknown, Opaque, SeeThrough } opacity = Opacity::Unknown;
+  mutable std::unique_ptr<PictureRows> rows;
 };
 
 }  // namespace eng

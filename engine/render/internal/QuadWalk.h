@@ -25,10 +25,10 @@ class QuadWalk {
   // triangles then. True with no rows (getTop() > getBottom()) when it lies outside the clip.
   bool setUp(const SDL_Surface* picture, bool nearest, const PixelRect& clip, const Vertex* six);
 
-  // As TriangleWalk::setOpaquePicture, for both halves.
-  void setOpaquePicture(bool opaque) {
-    halves[0].setOpaquePicture(opaque);
-    halves[1].setOpaquePicture(opaque);
+  // As TriangleWalk::setPictureRows, for both halves.
+  void setPictureRows(const PictureRows* rows) {
+    halves[0].setPictureRows(rows);
+    halves[1].setPictureRows(rows);
   }
   // What the run of every row reads from (both halves read alike).
   const SpanSource& getSource() const { return halves[0].getSource(); }

@@ -25,6 +25,7 @@ namespace eng {
 
 class BandWorkers;
 class FrameScaler;
+class PictureRows;
 class QuadWalk;
 class TriangleWalk;
 struct SpanScratch;
@@ -63,7 +64,8 @@ class SoftwareRenderBackend : public RenderBackend {
     // reference count this thread changes while they read.
     const SDL_Surface* picture;
     bool nearest;
-    bool opaquePicture;  // no texel of the picture lets anything through (or no picture)
+    const PictureRows* rows;  // the texture's (it lives as long as `picture`); null for none
+    bool opaquePicture;       // no texel lets anything through (or no picture)
     PixelRect clip;
     int firstVertex;
     int vertexCount;

@@ -102,14 +102,19 @@ TEST_F(SoftwareRenderBackendTest, ClearOpaqueAndTranslucentStretchesBlendAsTexel
     alphas.insert(alphas.end(), 8, 0);
   }
   const Color4B background(30, 60, 90, 200);
+  // Rows drawn whole, or standing `shift` texels off the frame's left edge and `cut` pixels past
+  // its right one: a run that starts and ends inside stretches.
   struct Case {
     const char* name;
-    int texels, scale;
+    int texels, scale, shift, cut;
   } cases[] = {
-      {"short row at its own size", 50, 1},
-      {"short row magnified", 24, 2},
-      {"long row at its own size", static_cast<int>(alphas.size()), 1},
-      {"long row magnified", static_cast<int>(varied), 3},
+      {"short row at its own size", 50, 1, 0, 0},
+      {"short row magnified", 24, 2, 0, 0},
+      {"long row at its own size", static_cast<int>(alphas.size()), 1, 0, 0},
+      {"long row magnified", static_cast<int>(varied), 3, 0, 0},
+      {"long row at its own size, cut at both ends", static_cast<int>(alphas.size()), 1, 7, 13},
+      {"short row at its own size, cut at both ends", 50, 1, 21, 4},
+      {"long row magnified, cut at both ends", static_cast<int>(varied), 3, 5, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,15 +124,18 @@ TEST_F(SoftwareRenderBackendTest, ClearOpaqueAndTranslucentStretchesBlendAsTexel
     };
     auto row = picture(c.texels, 4, texel);
     const int width = c.texels * c.scale;
-    auto backend = SoftwareRenderBackend::create(width, 4 * c.scale);
+    const int frameWidth = width - c.shift * c.scale - c.cut;
+    auto backend = SoftwareRenderBackend::create(frameWidth, 4 * c.scale);
     ASSERT_NE(backend, nullptr);
     backend->beginFrame(background);
     draw(*backend, row.get(), true,
-         Quad{0, 0, static_cast<float>(width), static_cast<float>(4 * c.scale)});
+         Quad{static_cast<float>(-c.shift * c.scale), 0, static_cast<float>(width),
+              static_cast<float>(4 * c.scale)});
     backend->endFrame();
     for (int y = 0; y < 4 * c.scale; ++y) {
-      for (int x = 0; x < width; ++x) {
-        ASSERT_EQ(backend->readPixel(x, y), blendOver(texel(x / c.scale, y / c.scale), background))
+      for (int x = 0; x < frameWidth; ++x) {
+        ASSERT_EQ(backend->readPixel(x, y),
+                  blendOver(texel(x / c.scale + c.shift, y / c.scale), background))
             << x << "," << y;
       }
     }
