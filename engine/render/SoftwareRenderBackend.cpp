@@ -46,6 +46,8 @@ constexpr int MIN_BAND_ROWS = 8, MAX_BAND_ROWS = 128;
 // What a row of a command costs beside its pixels (walking, looking up), in pixels.
 constexpr int64_t ROW_COST = 24;
 constexpr int MAX_DRAWING_THREADS = 8;
+// How many commands ahead of the one drawn a band asks for the next ones' records.
+constexpr size_t PREFETCH_AHEAD = 4;
 
 // Writes the cache lines of an array back to memory and out of every core's cache. After the
 // drawing threads have read the recorded frame, each of them holds copies of its lines; the next
@@ -308,6 +310,18 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
   }
   QuadWalk quad;
   for (size_t n = 0; n < count; ++n) {
+    // What the main thread recorded sits in its cache, a long way from this one: asked for a
+    // few commands ahead, it arrives while the sprites before it are drawn.
+    if (n + 2 * PREFETCH_AHEAD < count)
+      __builtin_prefetch(&commands[indices[n + 2 * PREFETCH_AHEAD]]);
+    if (n + PREFETCH_AHEAD < count) {
+      const Command& next = commands[indices[n + PREFETCH_AHEAD]];
+      const char* first = reinterpret_cast<const char*>(vertices.data() + next.firstVertex);
+      const char* end = reinterpret_cast<const char*>(vertices.data() + next.firstVertex +
+                                                      std::min(next.vertexCount, 12));
+      for (const char* line = first; line < end; line += 64) __builtin_prefetch(line);
+      __builtin_prefetch(end - 1);
+    }
     const uint32_t index = indices[n];
     const Command& command = commands[index];
     // Only the rows of this band it may touch, less those hidden at both ends.
