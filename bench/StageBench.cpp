@@ -33,6 +33,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
+#include "engine/render/internal/FrameScaler.h"
 #include "engine/render/internal/SoftwareRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -442,6 +443,52 @@ void BM_BulletsOnly(benchmark::State& state) {
   for (auto _ : state) draw();
 }
 
+// The finished stage frame scaled once into a window that is not the design size, as a window
+// without a GPU shows it, on one thread. Args: window width, height (the frame fits its width),
+// and whether rows go eight pixels at a time (0: one at a time, the reference). Both ways must
+// give the same bytes.
+void BM_FrameScale(benchmark::State& state) {
+  BusyStage busy(1000, 640, 1136);
+  if (refuse(state, busy)) return;
+  const SDL_Surface* frame = busy.getRasterizer()->getSurface();
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const int scaledH = static_cast<int>(std::lround(1136.0 * w / 640));
+  SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  eng::FrameScaler scaler;
+  auto scale = [&](SDL_Surface* into) {
+    scaler.scale(frame, into, 0, (h - scaledH) / 2, w, scaledH, nullptr);
+  };
+  bool drawn = false;
+  for (int y = 0; frame && y < frame->h && !drawn; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) +
+                                                        y * frame->pitch);
+    for (int x = 0; x < frame->w && !drawn; ++x) drawn = (row[x] & 0x00FFFFFFu) != 0;
+  }
+  if (!drawn || !plain || !target || !eng::FrameScaler::canScale(frame, target)) {
+    if (plain) SDL_FreeSurface(plain);
+    if (target) SDL_FreeSurface(target);
+    setUpFailed = true;
+    state.SkipWithError("no drawn frame to scale");
+    return;
+  }
+  eng::FrameScaler::setVectorSampling(false);
+  scale(plain);
+  eng::FrameScaler::setVectorSampling(state.range(2) != 0);
+  scale(target);
+  const long differing = differingColours(plain, target);
+  if (differing == 0) {
+    for (auto _ : state) scale(target);
+  } else {
+    setUpFailed = true;
+    state.SkipWithError(
+        ("the scaled frames differ in " + std::to_string(differing) + " pixels").c_str());
+  }
+  eng::FrameScaler::setVectorSampling(true);
+  SDL_FreeSurface(plain);
+  SDL_FreeSurface(target);
+}
+
 // Prints as usual and keeps each case's median for the closing comparison.
 class ComparingReporter : public benchmark::ConsoleReporter {
  public:
@@ -476,6 +523,16 @@ class ComparingReporter : public benchmark::ConsoleReporter {
           std::printf(", on 8 threads %7.3f (%.1fx)", stageEight, stage / stageEight);
         std::printf("\n");
       }
+    }
+    std::printf(
+        "\nThe stage frame scaled once into a window, one thread, eight pixels at a time against\n"
+        "one at a time (median ms):\n");
+    for (const char* size : {"578/1026", "1080/1920"}) {
+      const double one = median(std::string("BM_FrameScale/") + size + "/0");
+      const double eight = median(std::string("BM_FrameScale/") + size + "/1");
+      if (one <= 0 || eight <= 0) continue;
+      std::printf("  %9s: one at a time %7.3f, eight %7.3f, eight / one = %.2f\n", size, one, eight,
+                  eight / one);
     }
   }
 
@@ -542,6 +599,15 @@ BENCHMARK(BM_BulletsOnly)
     ->Args({20000, 8})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_FrameScale)
+    ->Args({578, 1026, 0})
+    ->Args({578, 1026, 1})
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

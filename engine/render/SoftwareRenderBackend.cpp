@@ -21,6 +21,7 @@
 #include "engine/render/internal/BandWorkers.h"
 #include "engine/render/internal/DrawingThreadChooser.h"
 #include "engine/render/internal/FrameScaler.h"
+#include "engine/render/internal/PictureRows.h"
 #include "engine/render/internal/QuadWalk.h"
 #include "engine/render/internal/SpanDrawing.h"
 #include "engine/render/internal/TriangleWalk.h"
@@ -48,6 +49,8 @@ constexpr int MIN_BAND_ROWS = 8, MAX_BAND_ROWS = 128;
 // What a row of a command costs beside its pixels (walking, looking up), in pixels.
 constexpr int64_t ROW_COST = 24;
 constexpr int MAX_DRAWING_THREADS = 8;
+// How many commands ahead of the one drawn a band asks for the next ones' records.
+constexpr size_t PREFETCH_AHEAD = 4;
 
 // Writes the cache lines of an array back to memory and out of every core's cache. After the
 // drawing threads have read the recorded frame, each of them holds copies of its lines; the next
@@ -147,6 +150,7 @@ void SoftwareRenderBackend::beginFrame(const Color4B& c) {
   commands.clear();
   vertices.clear();
   keptTextures.clear();
+  covers.clear();
   clip = PixelRect{0, 0, surface->w, surface->h};
   lastTexture = nullptr;
   anyDrawn = false;
@@ -192,10 +196,33 @@ void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const 
   }
   if (texture && (keptTextures.empty() || keptTextures.back().get() != texture))
     keptTextures.emplace_back(texture);
-  commands.push_back(Command{texture ? texture->getSurface() : nullptr, nearest, clip,
-                             static_cast<int>(vertices.size()), vertexCount - vertexCount % 3, top,
-                             bottom, width});
+  const PictureRows* rows = texture ? &texture->getRows() : nullptr;
+  commands.push_back(Command{texture ? texture->getSurface() : nullptr, nearest, rows,
+                             !rows || rows->isOpaque(), clip, static_cast<int>(vertices.size()),
+                             vertexCount - vertexCount % 3, top, bottom, width});
   vertices.insert(vertices.end(), triangles, triangles + vertexCount - vertexCount % 3);
+  if (vertexCount == 6 && drawable && commands.back().opaquePicture) noteCover(triangles);
+}
+
+// A background: one quad, unturned, opaque, from the left edge of the frame to its right.
+void SoftwareRenderBackend::noteCover(const Vertex* six) {
+  const Command& command = commands.back();
+  if (command.clip.x != 0 || command.clip.w != surface->w) return;
+  QuadWalk quad;
+  if (!quad.setUp(command.picture, command.nearest, command.clip, six)) return;
+  quad.setPictureRows(command.rows);
+  if (!quad.getSource().opaque || quad.getFirst() > 0 || quad.getLast() < surface->w - 1 ||
+      quad.getTop() > quad.getBottom())
+    return;
+  covers.push_back(Cover{static_cast<int>(commands.size()) - 1, quad.getTop(), quad.getBottom()});
+}
+
+void SoftwareRenderBackend::findHiddenRows() {
+  if (covers.empty()) return;
+  coveredBy.assign(static_cast<size_t>(surface->h), -1);
+  for (const Cover& cover : covers) {
+    std::fill(coveredBy.begin() + cover.top, coveredBy.begin() + cover.bottom + 1, cover.command);
+  }
 }
 
 void SoftwareRenderBackend::endFrame() {
@@ -203,6 +230,7 @@ void SoftwareRenderBackend::endFrame() {
   clip = PixelRect{0, 0, surface->w, surface->h};
   if (!clearPending && commands.empty()) return;
   const int height = surface->h;
+  findHiddenRows();
   const int64_t cost = estimateCost();
   const int threads = chooseThreads(cost);
   // All threads' drawing time added up, for the choice of the next frames.
@@ -232,6 +260,7 @@ void SoftwareRenderBackend::endFrame() {
   commands.clear();
   vertices.clear();
   keptTextures.clear();
+  covers.clear();
 }
 
 void SoftwareRenderBackend::planBands(int threads) {
@@ -317,18 +346,37 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
                                      SpanScratch& scratch) {
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   for (int y = top; y <= bottom && clearPending; ++y) {
+    if (!covers.empty() && coveredBy[static_cast<size_t>(y)] >= 0) continue;
     auto* row = reinterpret_cast<uint32_t*>(pixels + y * surface->pitch);
     fillPixels(row, surface->w, clearPixel);
   }
   QuadWalk quad;
   for (size_t n = 0; n < count; ++n) {
-    const Command& command = commands[indices[n]];
-    if (command.bottom < top || command.top > bottom) continue;
+    // What the main thread recorded sits in its cache, a long way from this one: asked for a
+    // few commands ahead, it arrives while the sprites before it are drawn.
+    if (n + 2 * PREFETCH_AHEAD < count)
+      __builtin_prefetch(&commands[indices[n + 2 * PREFETCH_AHEAD]]);
+    if (n + PREFETCH_AHEAD < count) {
+      const Command& next = commands[indices[n + PREFETCH_AHEAD]];
+      const char* first = reinterpret_cast<const char*>(vertices.data() + next.firstVertex);
+      const char* end = reinterpret_cast<const char*>(vertices.data() + next.firstVertex +
+                                                      std::min(next.vertexCount, 12));
+      for (const char* line = first; line < end; line += 64) __builtin_prefetch(line);
+      __builtin_prefetch(end - 1);
+    }
+    const uint32_t index = indices[n];
+    const Command& command = commands[index];
+    // Only the rows of this band it may touch, less those hidden at both ends.
+    int from = std::max(top, command.top), to = std::min(bottom, command.bottom);
+    while (from <= to && isHidden(from, index)) ++from;
+    while (to >= from && isHidden(to, index)) --to;
+    if (from > to) continue;
     const Vertex* v = vertices.data() + command.firstVertex;
     for (int i = 0; i + 2 < command.vertexCount; i += 6) {
       if (i + 5 < command.vertexCount &&
           quad.setUp(command.picture, command.nearest, command.clip, v + i)) {
-        drawQuad(quad, top, bottom, scratch);
+        quad.setPictureRows(command.rows);
+        drawQuad(quad, from, to, index, scratch);
         continue;
       }
       TriangleWalk pair[2];
@@ -338,7 +386,9 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
       live[1] =
           i + 5 < command.vertexCount && pair[1].setUp(command.picture, command.nearest,
                                                        command.clip, v[i + 3], v[i + 4], v[i + 5]);
-      drawPair(pair, live, live[0] && live[1] && QuadWalk::isQuad(v + i), top, bottom, scratch);
+      pair[0].setPictureRows(command.rows);
+      pair[1].setPictureRows(command.rows);
+      drawPair(pair, live, live[0] && live[1] && QuadWalk::isQuad(v + i), from, to, index, scratch);
     }
   }
 }
@@ -349,7 +399,7 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
 // unturned quad read alike, which the span scratch then reuses. Elsewhere the first triangle's
 // run is drawn before the second's, so that each pixel still sees them in their order.
 void SoftwareRenderBackend::drawPair(TriangleWalk* pair, const bool* live, bool quad, int top,
-                                     int bottom, SpanScratch& scratch) {
+                                     int bottom, uint32_t index, SpanScratch& scratch) {
   int from = std::numeric_limits<int>::max(), to = std::numeric_limits<int>::min();
   bool inBand[2] = {false, false};
   for (int k = 0; k < 2; ++k) {
@@ -369,6 +419,7 @@ void SoftwareRenderBackend::drawPair(TriangleWalk* pair, const bool* live, bool 
       has[k] = pair[k].span(runs[k].first, runs[k].last, runs[k].fu, runs[k].fv);
       pair[k].nextRow();
     }
+    if (isHidden(y, index)) continue;
     if (quad && has[0] && has[1] && sameSampling(pair[0].getSource(), pair[1].getSource())) {
       const int left = runs[0].first <= runs[1].first ? 0 : 1;
       const Run& a = runs[left];
@@ -386,7 +437,8 @@ void SoftwareRenderBackend::drawPair(TriangleWalk* pair, const bool* live, bool 
   }
 }
 
-void SoftwareRenderBackend::drawQuad(QuadWalk& quad, int top, int bottom, SpanScratch& scratch) {
+void SoftwareRenderBackend::drawQuad(QuadWalk& quad, int top, int bottom, uint32_t index,
+                                     SpanScratch& scratch) {
   const int from = std::max(top, quad.getTop()), to = std::min(bottom, quad.getBottom());
   if (from > to) return;
   quad.skipTo(from);
@@ -397,6 +449,7 @@ void SoftwareRenderBackend::drawQuad(QuadWalk& quad, int top, int bottom, SpanSc
     const int count = std::min(BATCH, to - y + 1);
     quad.walkRows(count, starts);
     for (int k = 0; k < count; ++k, ++y) {
+      if (isHidden(y, index)) continue;
       auto* out = reinterpret_cast<uint32_t*>(pixels + y * surface->pitch);
       drawSpan(*starts[k].source, scratch, out, quad.getFirst(), quad.getLast(), starts[k].fu,
                starts[k].fv);

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/render/internal/PictureRows.h"
+
 namespace eng {
 
 namespace {
@@ -87,12 +89,16 @@ int clampTexel(int64_t position, int size) {
   return std::clamp(static_cast<int>(position >> 16), 0, size - 1);
 }
 
+// Nearest samples, tinted by the vertex colour: a magnified row tints each texel once, before it
+// is repeated, which comes to the same words as tinting every pixel.
 void fetchNearest(uint32_t* __restrict to, int count, const SpanSource& s, int64_t fu, int64_t fv) {
+  const bool tinted = !(s.color == Color4B::WHITE);
   if (s.dv != 0) {  // a turned picture: every pixel may read another row
     for (int k = 0; k < count; ++k, fu += s.du, fv += s.dv) {
       const uint8_t* row = s.pixels + clampTexel(fv, s.height) * s.pitch;
       to[k] = toFrameOrder(loadTexel(row + clampTexel(fu, s.width) * 4));
     }
+    if (tinted) tintRow(to, count, s.color);
     return;
   }
   const uint8_t* row = s.pixels + clampTexel(fv, s.height) * s.pitch;
@@ -108,8 +114,10 @@ void fetchNearest(uint32_t* __restrict to, int count, const SpanSource& s, int64
     const int64_t low = std::min(firstTexel, lastTexel), high = std::max(firstTexel, lastTexel);
     uint32_t texels[SpanScratch::CAPACITY + 1];
     for (int64_t t = low; t <= high; ++t) texels[t - low] = toFrameOrder(loadTexel(row + t * 4));
+    if (tinted) tintRow(texels, static_cast<int>(high - low + 1), s.color);
     const int64_t start = fu - (low << 16);
     for (int k = 0; k < count; ++k) to[k] = texels[advance(start, s.du, k) >> 16];
+    return;
   } else if (inside) {
     for (int k = 0; k < count; ++k, fu += s.du)
       to[k] = toFrameOrder(loadTexel(row + (fu >> 16) * 4));
@@ -117,6 +125,7 @@ void fetchNearest(uint32_t* __restrict to, int count, const SpanSource& s, int64
     for (int k = 0; k < count; ++k, fu += s.du)
       to[k] = toFrameOrder(loadTexel(row + clampTexel(fu, s.width) * 4));
   }
+  if (tinted) tintRow(to, count, s.color);
 }
 
 // Two channels at a time: bytes 0 and 2, then bytes 1 and 3.
@@ -172,7 +181,8 @@ int stretchEnd(const uint32_t* samples, int from, int count, uint32_t alpha) {
   return end;
 }
 
-// Splits a row of samples into the pieces to copy and to blend, leaving clear stretches out.
+}  // namespace
+
 int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces, int maxPieces) {
   int n = 0;
   int blendFrom = -1;  // start of the blended piece being gathered
@@ -201,6 +211,14 @@ int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces, i
   }
   closeBlend(count);
   return n;
+}
+
+namespace {
+
+// A row whose samples are all opaque: one piece, copied.
+int wholeRun(SpanScratch::Piece* pieces, int count) {
+  pieces[0] = {0, count, true};
+  return 1;
 }
 
 bool allOpaque(const uint32_t* pixels, int count) {
@@ -321,8 +339,9 @@ void drawShortSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int
   if (kept.row != row || kept.fu != position || kept.du != s.du || kept.count != count ||
       !(kept.color == s.color)) {
     fetchNearest(kept.texels, count, s, fu, fv);
-    if (!(s.color == Color4B::WHITE)) tintRow(kept.texels, count, s.color);
-    kept.pieceCount = findPieces(kept.texels, count, kept.pieces, SpanScratch::SHORT_PIECES);
+    kept.pieceCount = s.opaque
+                          ? wholeRun(kept.pieces, count)
+                          : findPieces(kept.texels, count, kept.pieces, SpanScratch::SHORT_PIECES);
     kept.row = row;
     kept.fu = position;
     kept.du = s.du;
@@ -330,6 +349,35 @@ void drawShortSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int
     kept.color = s.color;
   }
   drawPieces(out, kept.texels, kept.pieces, kept.pieceCount, count);
+}
+
+HV_VECTOR_CLONES
+void copyTexels(uint32_t* __restrict out, const uint8_t* __restrict texels, int64_t count) {
+  for (int64_t k = 0; k < count; ++k) out[k] = toFrameOrder(loadTexel(texels + k * 4));
+}
+
+HV_VECTOR_CLONES
+void blendTexels(uint32_t* __restrict out, const uint8_t* __restrict texels, int64_t count) {
+  for (int64_t k = 0; k < count; ++k)
+    out[k] = blendOver(out[k], toFrameOrder(loadTexel(texels + k * 4)));
+}
+
+// A picture row at its own size, straight from the picture: the row's pieces, found once for the
+// picture, cut to the run, each texel turned into the frame's order as it is copied or blended.
+void drawOwnSize(const SpanSource& s, uint32_t* out, int64_t count, int64_t firstTexel, int y) {
+  const uint8_t* row = s.pixels + y * s.pitch;
+  const int64_t end = firstTexel + count;
+  for (const SpanScratch::Piece* p = s.rows->rowBegin(y); p != s.rows->rowEnd(y); ++p) {
+    if (p->from >= end) break;
+    const int64_t from = std::max<int64_t>(p->from, firstTexel);
+    const int64_t to = std::min<int64_t>(p->from + p->count, end);
+    if (from >= to) continue;
+    if (p->opaque) {
+      copyTexels(out + (from - firstTexel), row + from * 4, to - from);
+    } else {
+      blendTexels(out + (from - firstTexel), row + from * 4, to - from);
+    }
+  }
 }
 
 // An unturned run of `count` pixels, nearest or bilinear, through what the scratch keeps.
@@ -346,8 +394,9 @@ void drawKeptSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int 
                                      samePositionClass(fu, s.du), s.du, count, s.color, found);
     if (!found) {
       fetchNearest(kept.texels, count, s, fu, fv);
-      if (!(s.color == Color4B::WHITE)) tintRow(kept.texels, count, s.color);
-      kept.pieceCount = findPieces(kept.texels, count, kept.pieces, SpanScratch::MAX_PIECES);
+      kept.pieceCount = s.opaque
+                            ? wholeRun(kept.pieces, count)
+                            : findPieces(kept.texels, count, kept.pieces, SpanScratch::MAX_PIECES);
     }
     drawPieces(out, kept.texels, kept.pieces, kept.pieceCount, count);
     return;
@@ -372,7 +421,7 @@ void drawKeptSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int 
   }
   lerpRows(scratch.blended, halves[0], halves[1], weight, count);
   if (!(s.color == Color4B::WHITE)) tintRow(scratch.blended, count, s.color);
-  blendOrCopy(out, scratch.blended, count, allOpaque(scratch.blended, count));
+  blendOrCopy(out, scratch.blended, count, s.opaque || allOpaque(scratch.blended, count));
 }
 
 }  // namespace
@@ -398,12 +447,23 @@ void drawSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int64_t 
     const uint32_t colour = (static_cast<uint32_t>(c.a) << 24) |
                             (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) |
                             static_cast<uint32_t>(c.b);
-    blendColour(out + first, colour, last - first + 1);
+    if (s.opaque) {  // the blend would give the colour itself
+      fillPixels(out + first, static_cast<int>(last - first + 1), colour);
+    } else {
+      blendColour(out + first, colour, last - first + 1);
+    }
     return;
   }
   const bool tinted = !(s.color == Color4B::WHITE);
   const bool nearest = s.nearest || landsOnTexelCentres(s, fu, fv);
   const int64_t length = last - first + 1;
+  if (s.rows && nearest && s.du == ONE_TEXEL && s.dv == 0 && !tinted) {
+    const int64_t firstTexel = fu >> 16;
+    if (firstTexel >= 0 && firstTexel + length <= s.width) {
+      drawOwnSize(s, out + first, length, firstTexel, clampTexel(fv, s.height));
+      return;
+    }
+  }
   if (s.dv == 0 && length <= SpanScratch::CAPACITY) {
     drawKeptSpan(s, scratch, out + first, static_cast<int>(length), nearest, fu, fv);
     return;
@@ -415,9 +475,9 @@ void drawSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int64_t 
       fetchNearest(buffer, count, s, fu, fv);
     } else {
       fetchLinear(buffer, count, s, fu, fv);
+      if (tinted) tintRow(buffer, count, s.color);
     }
-    if (tinted) tintRow(buffer, count, s.color);
-    blendOrCopy(out + x, buffer, count, allOpaque(buffer, count));
+    blendOrCopy(out + x, buffer, count, s.opaque || allOpaque(buffer, count));
     fu = advance(fu, s.du, count);
     fv = advance(fv, s.dv, count);
     x += count;

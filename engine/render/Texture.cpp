@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/internal/PictureRows.h"
 
 namespace eng {
 
@@ -62,6 +63,15 @@ Color4B Texture::getPixel(int x, int y) const {
   const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
   const uint8_t* p = row + x * 4;
   return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+const PictureRows& Texture::getRows() const {
+  if (!rows) rows = std::make_unique<PictureRows>(surface);
+  return *rows;
+}
+
+bool Texture::isOpaque() const {
+  return getRows().isOpaque();
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // sprite that shows it (see TextureCache).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -11,6 +12,8 @@
 struct SDL_Surface;
 
 namespace eng {
+
+class PictureRows;
 
 // Auto: nearest-neighbour where the picture is drawn magnified two times or more (pixel art at
 // scale 4 stays crisp), linear elsewhere (text, pictures at their own size or smaller).
@@ -39,6 +42,13 @@ class Texture : public Ref {
   SDL_Surface* getSurface() const { return surface; }
   // Colour of one pixel (x right, y down from the top-left corner); transparent outside.
   Color4B getPixel(int x, int y) const;
+  // How the picture's rows divide into opaque, clear and see-through stretches, for a backend
+  // that draws on the CPU: it copies and skips them instead of blending every pixel, and leaves
+  // out what an opaque picture hides. Worked out on first asking (the pixels never change after
+  // loading), on the thread that draws the scenes; kept as long as the texture.
+  const PictureRows& getRows() const;
+  // True when no pixel lets anything behind it show.
+  bool isOpaque() const;
 
  private:
   Texture() = default;
@@ -49,6 +59,7 @@ class Texture : public Ref {
   int height = 0;
   TextureFilter filter = TextureFilter::Auto;
   std::string path;
+  mutable std::unique_ptr<PictureRows> rows;
 };
 
 }  // namespace eng

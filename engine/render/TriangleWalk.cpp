@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/render/internal/PictureRows.h"
+
 namespace eng {
 
 namespace {
@@ -163,6 +165,11 @@ bool TriangleWalk::setUpPlanes(const SDL_Surface* picture, bool nearest, const P
   for (int i = 0; i < 3; ++i)
     divisor[i] = quotient[i] = remainder[i] = quotientStep[i] = remainderStep[i] = 0;
   return true;
+}
+
+void TriangleWalk::setPictureRows(const PictureRows* rows) {
+  source.rows = rows;
+  source.opaque = (!rows || rows->isOpaque()) && source.color.a == 255;
 }
 
 void TriangleWalk::skipTo(int target) {

@@ -25,6 +25,13 @@ class QuadWalk {
   // triangles then. True with no rows (getTop() > getBottom()) when it lies outside the clip.
   bool setUp(const SDL_Surface* picture, bool nearest, const PixelRect& clip, const Vertex* six);
 
+  // As TriangleWalk::setPictureRows, for both halves.
+  void setPictureRows(const PictureRows* rows) {
+    halves[0].setPictureRows(rows);
+    halves[1].setPictureRows(rows);
+  }
+  // What the run of every row reads from (both halves read alike).
+  const SpanSource& getSource() const { return halves[0].getSource(); }
   int getTop() const { return top; }
   int getBottom() const { return bottom; }
   int64_t getFirst() const { return first; }

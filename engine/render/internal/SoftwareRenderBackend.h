@@ -26,6 +26,7 @@ namespace eng {
 class BandWorkers;
 class DrawingThreadChooser;
 class FrameScaler;
+class PictureRows;
 class QuadWalk;
 class TriangleWalk;
 struct SpanScratch;
@@ -73,6 +74,8 @@ class SoftwareRenderBackend : public RenderBackend {
     // reference count this thread changes while they read.
     const SDL_Surface* picture;
     bool nearest;
+    const PictureRows* rows;  // the texture's (it lives as long as `picture`); null for none
+    bool opaquePicture;       // no texel lets anything through (or no picture)
     PixelRect clip;
     int firstVertex;
     int vertexCount;
@@ -82,8 +85,13 @@ class SoftwareRenderBackend : public RenderBackend {
   };
 
   SoftwareRenderBackend() = default;
-  // Clears rows top..bottom (after beginFrame) and draws their part of the listed commands.
+  // Clears rows top..bottom (after beginFrame) and draws their part of the listed commands, each
+  // row from the last command that hides it whole on.
   void drawRows(int top, int bottom, const uint32_t* indices, size_t count, SpanScratch& scratch);
+  // Notes the rows a just recorded command hides whole (an opaque unturned quad across the frame).
+  void noteCover(const Vertex* six);
+  // Fills coveredBy from the covers noted this frame.
+  void findHiddenRows();
   // A drawing thread's scratch, emptied for a new frame.
   SpanScratch& freshScratch(int thread);
   // About what drawing the recorded frame costs, in the units bands are cut by.
@@ -92,9 +100,13 @@ class SoftwareRenderBackend : public RenderBackend {
   int chooseThreads(int64_t cost);
   // Sorts the commands into the bands they touch, and the bands by what they cost.
   void planBands(int threads);
+  // Each draws the rows of top..bottom that the command `index` is not hidden on.
   void drawPair(TriangleWalk* pair, const bool* live, bool quad, int top, int bottom,
-                SpanScratch& scratch);
-  void drawQuad(QuadWalk& quad, int top, int bottom, SpanScratch& scratch);
+                uint32_t index, SpanScratch& scratch);
+  void drawQuad(QuadWalk& quad, int top, int bottom, uint32_t index, SpanScratch& scratch);
+  bool isHidden(int y, uint32_t index) const {
+    return !covers.empty() && coveredBy[static_cast<size_t>(y)] > static_cast<int>(index);
+  }
 
   SDL_Surface* surface = nullptr;
   PixelRect clip{0, 0, 0, 0};
@@ -119,6 +131,14 @@ class SoftwareRenderBackend : public RenderBackend {
   std::vector<size_t> bandFirst, bandFill;
   std::vector<int64_t> rowCost, bandCost;
   std::vector<int> bandTops, bandOfRow, bandOrder;
+  // Commands that paint whole rows opaquely, in their order: every row they cover shows nothing
+  // drawn before them (nor the clear colour), so that is never drawn. coveredBy holds, for each
+  // row, the last such command over it (-1 for none).
+  struct Cover {
+    int command, top, bottom;
+  };
+  std::vector<Cover> covers;
+  std::vector<int> coveredBy;
   std::unique_ptr<FrameScaler> scaler;
   const Texture* lastTexture = nullptr;
   bool anyDrawn = false;

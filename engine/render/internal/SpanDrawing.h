@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class PictureRows;
+
 // What a run of pixels reads: the picture (RGBA32 bytes; null pixels draw the colour alone), its
 // step per pixel in 16.16 texels, the vertex colour and the sampling.
 struct SpanSource {
@@ -18,6 +20,11 @@ struct SpanSource {
   int64_t du = 0, dv = 0;
   Color4B color;
   bool nearest = true;
+  // Every sample is opaque (an opaque picture under an opaque colour, or an opaque colour alone):
+  // runs are copied whole, their alpha never looked at.
+  bool opaque = false;
+  // The picture's pieces, row by row (null without a picture).
+  const PictureRows* rows = nullptr;
 };
 
 // What a drawing thread read lately, ready to use again. A picture drawn unturned reads the same
@@ -82,6 +89,10 @@ struct SpanScratch {
   // Drops everything kept: for a new frame, whose pictures may not be last frame's.
   void forget();
 };
+
+// Splits a row of samples (alpha in the top byte) into the pieces to copy and to blend, at most
+// maxPieces, leaving clear stretches out; returns how many.
+int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces, int maxPieces);
 
 // Sets `count` pixels of a row to one pixel value (clearing the frame).
 void fillPixels(uint32_t* out, int count, uint32_t pixel);

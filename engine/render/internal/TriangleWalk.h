@@ -62,6 +62,10 @@ class TriangleWalk {
   bool span(int64_t& first, int64_t& last, int64_t& fu, int64_t& fv) const;
   void nextRow();
   const SpanSource& getSource() const { return source; }
+  // What is known of the whole picture: its rows' pieces (null with no picture, the colour
+  // alone). Where no texel lets anything through and the vertex colour is opaque, the runs
+  // replace the frame's pixels without looking at their alpha.
+  void setPictureRows(const PictureRows* rows);
   // Edges of the current row, for a caller that walks rows itself: pixel x lies inside when
   // getEdgeRow(i) + (x - getLeft()) * getEdgeStepX(i) + getEdgeBias(i) >= 0 for each i, and a
   // row down adds getEdgeStepY(i).

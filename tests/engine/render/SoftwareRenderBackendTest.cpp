@@ -16,6 +16,7 @@
 #include "engine/render/internal/BandWorkers.h"
 #include "engine/render/internal/FrameScaler.h"
 #include "engine/render/internal/SoftwareRenderBackend.h"
+#include "support/DrawingFixture.h"
 
 namespace {
 
@@ -24,70 +25,9 @@ using eng::SoftwareRenderBackend;
 using eng::Texture;
 using eng::Vertex;
 
-// A picture made texel by texel (x right, y down).
-eng::RefPtr<Texture> picture(int w, int h, const std::function<Color4B(int, int)>& texel) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  for (int y = 0; y < h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < w; ++x) {
-      const Color4B c = texel(x, y);
-      const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
-      std::memcpy(row + x * 4, bytes, 4);
-    }
-  }
-  return eng::RefPtr<Texture>(Texture::createFromSurface(s));
-}
+using namespace drawing;
 
-// The two triangles the Renderer sends for a quad, in frame pixels (y down), turned by `turn`
-// radians about its centre. The whole picture is mapped unless a texture rectangle is given.
-struct Quad {
-  float x, y, w, h;
-  float turn = 0;
-  Color4B color = Color4B::WHITE;
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-};
-
-std::vector<Vertex> triangles(const Quad& q) {
-  const float cx = q.x + q.w / 2, cy = q.y + q.h / 2;
-  const float c = std::cos(q.turn), s = std::sin(q.turn);
-  auto corner = [&](float px, float py, float u, float v) {
-    const float dx = px - cx, dy = py - cy;
-    return Vertex{cx + dx * c - dy * s, cy + dx * s + dy * c, q.color, u, v};
-  };
-  const Vertex bl = corner(q.x, q.y + q.h, q.u0, q.v1);
-  const Vertex br = corner(q.x + q.w, q.y + q.h, q.u1, q.v1);
-  const Vertex tl = corner(q.x, q.y, q.u0, q.v0);
-  const Vertex tr = corner(q.x + q.w, q.y, q.u1, q.v0);
-  return {bl, br, tl, br, tr, tl};
-}
-
-void draw(SoftwareRenderBackend& backend, Texture* texture, bool nearest, const Quad& q) {
-  const std::vector<Vertex> v = triangles(q);
-  backend.drawTriangles(texture, nearest, v.data(), static_cast<int>(v.size()));
-}
-
-std::string frameBytes(SoftwareRenderBackend& backend) {
-  const SDL_Surface* s = backend.getSurface();
-  return std::string(static_cast<const char*>(s->pixels), static_cast<size_t>(s->pitch) * s->h);
-}
-
-// Straight alpha over a destination, rounded as SDL's blending rounds.
-Color4B blendOver(Color4B src, Color4B dst) {
-  const int a = src.a, inv = 255 - a;
-  auto mix = [&](int s, int d) { return static_cast<uint8_t>((s * a + d * inv + 127) / 255); };
-  return Color4B(mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b),
-                 static_cast<uint8_t>(a + (dst.a * inv + 127) / 255));
-}
-
-Color4B tint(Color4B texel, Color4B by) {
-  return Color4B(texel.r * by.r / 255, texel.g * by.g / 255, texel.b * by.b / 255,
-                 texel.a * by.a / 255);
-}
-
-class SoftwareRenderBackendTest : public ::testing::Test {
- protected:
-  void TearDown() override { eng::AutoreleasePool::getInstance()->drain(); }
-};
+using SoftwareRenderBackendTest = DrawingTest;
 
 // Every alpha, for a few colours over a few backgrounds (together they meet every rounding case),
 // through each way a pixel is coloured: a plain colour, a picture at its own size, magnified, and
@@ -162,14 +102,19 @@ TEST_F(SoftwareRenderBackendTest, ClearOpaqueAndTranslucentStretchesBlendAsTexel
     alphas.insert(alphas.end(), 8, 0);
   }
   const Color4B background(30, 60, 90, 200);
+  // Rows drawn whole, or standing `shift` texels off the frame's left edge and `cut` pixels past
+  // its right one: a run that starts and ends inside stretches.
   struct Case {
     const char* name;
-    int texels, scale;
+    int texels, scale, shift, cut;
   } cases[] = {
-      {"short row at its own size", 50, 1},
-      {"short row magnified", 24, 2},
-      {"long row at its own size", static_cast<int>(alphas.size()), 1},
-      {"long row magnified", static_cast<int>(varied), 3},
+      {"short row at its own size", 50, 1, 0, 0},
+      {"short row magnified", 24, 2, 0, 0},
+      {"long row at its own size", static_cast<int>(alphas.size()), 1, 0, 0},
+      {"long row magnified", static_cast<int>(varied), 3, 0, 0},
+      {"long row at its own size, cut at both ends", static_cast<int>(alphas.size()), 1, 7, 13},
+      {"short row at its own size, cut at both ends", 50, 1, 21, 4},
+      {"long row magnified, cut at both ends", static_cast<int>(varied), 3, 5, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,15 +124,18 @@ TEST_F(SoftwareRenderBackendTest, ClearOpaqueAndTranslucentStretchesBlendAsTexel
     };
     auto row = picture(c.texels, 4, texel);
     const int width = c.texels * c.scale;
-    auto backend = SoftwareRenderBackend::create(width, 4 * c.scale);
+    const int frameWidth = width - c.shift * c.scale - c.cut;
+    auto backend = SoftwareRenderBackend::create(frameWidth, 4 * c.scale);
     ASSERT_NE(backend, nullptr);
     backend->beginFrame(background);
     draw(*backend, row.get(), true,
-         Quad{0, 0, static_cast<float>(width), static_cast<float>(4 * c.scale)});
+         Quad{static_cast<float>(-c.shift * c.scale), 0, static_cast<float>(width),
+              static_cast<float>(4 * c.scale)});
     backend->endFrame();
     for (int y = 0; y < 4 * c.scale; ++y) {
-      for (int x = 0; x < width; ++x) {
-        ASSERT_EQ(backend->readPixel(x, y), blendOver(texel(x / c.scale, y / c.scale), background))
+      for (int x = 0; x < frameWidth; ++x) {
+        ASSERT_EQ(backend->readPixel(x, y),
+                  blendOver(texel(x / c.scale + c.shift, y / c.scale), background))
             << x << "," << y;
       }
     }
@@ -512,6 +460,70 @@ TEST(FrameScaler, ScalesSmoothlyIntoTheRectangleOnly) {
   SDL_FreeSurface(one);
   SDL_FreeSurface(many);
   SDL_FreeSurface(from);
+}
+
+// Every way the scaler fetches its sources (one window of the row, two, gathered; rows blended
+// or taken whole) gives the bytes of one pixel at a time: the window's shrink and a tall
+// window's growth of the design frame, odd offsets, a target that clips the rectangle, widths
+// that are not a multiple of eight, sources narrower than a window, and a shrink past one half.
+// One scaler goes through the whole table twice, so what it keeps from the frame before must
+// follow every change of size or clip.
+TEST(FrameScaler, EveryWayOfSamplingGivesTheBytesOfOneAtATime) {
+  struct Case {
+    int fromW, fromH;  // the frame
+    int x, y, w, h;    // the rectangle it is scaled into
+    int toW, toH;      // the target
+  };
+  const Case cases[] = {
+      {640, 1136, 0, 0, 578, 1026, 578, 1026},    // a 1920 x 1080 desktop's window
+      {640, 1136, -3, -5, 578, 1026, 571, 1019},  // the same, cut on every side
+      {640, 1136, -8, 0, 578, 1026, 570, 1026},
+      {640, 1136, 0, 1, 1080, 1917, 1080, 1920},  // a 1080 x 1920 window, letterboxed
+      {640, 1136, 7, 3, 1080, 1917, 1083, 1900},
+      {640, 1136, 1, 0, 901, 1601, 905, 1601},
+      {640, 1136, 0, 0, 700, 1243, 700, 1243},  // some blocks just too wide for one window
+      {640, 1136, 0, 0, 330, 586, 330, 586},    // a shrink near one half: two windows or gathers
+      {640, 1136, 2, 1, 203, 361, 211, 367},    // past one half: gathered
+      {640, 1136, 0, 0, 300, 533, 300, 533},    // some blocks just too wide for two windows
+      {640, 1136, 0, 0, 310, 550, 310, 550},
+      {17, 11, 0, 0, 12, 7, 12, 7},  // the window moved in from the row's end
+      {13, 9, 1, 2, 77, 40, 79, 45},
+      {6, 5, 0, 0, 37, 29, 37, 29},  // narrower than one window
+      {640, 1136, 0, 0, 640, 1136, 640, 1136},
+  };
+  auto noise = [](int w, int h) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    uint32_t state = 12345u;
+    for (uint32_t& p : pixels) {
+      state = state * 1664525u + 1013904223u;
+      p = state;
+    }
+    return pixels;
+  };
+  eng::FrameScaler kept;
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SDL_Surface* from =
+          surfaceOf(c.fromW, c.fromH, SDL_PIXELFORMAT_ARGB8888, noise(c.fromW, c.fromH));
+      SDL_Surface* plain = surfaceOf(c.toW, c.toH, SDL_PIXELFORMAT_RGB888, {});
+      SDL_Surface* wide = surfaceOf(c.toW, c.toH, SDL_PIXELFORMAT_RGB888, {});
+      eng::FrameScaler fresh;
+      eng::FrameScaler::setVectorSampling(false);
+      fresh.scale(from, plain, c.x, c.y, c.w, c.h, nullptr);
+      eng::FrameScaler::setVectorSampling(true);
+      kept.scale(from, wide, c.x, c.y, c.w, c.h, nullptr);
+      for (int y = 0; y < c.toH; ++y) {
+        for (int x = 0; x < c.toW; ++x) {
+          ASSERT_EQ(pixelAt(plain, x, y), pixelAt(wide, x, y))
+              << c.fromW << "x" << c.fromH << " into " << c.w << "x" << c.h << " at " << c.x << ","
+              << c.y << " of " << c.toW << "x" << c.toH << ": pixel " << x << "," << y;
+        }
+      }
+      SDL_FreeSurface(from);
+      SDL_FreeSurface(plain);
+      SDL_FreeSurface(wide);
+    }
+  }
 }
 
 }  // namespace
