@@ -38,13 +38,13 @@ bool isDrawable(const Vertex& v) {
 }
 
 // Bands are cut where the rows above add up to an equal share of the frame's estimated cost,
-// two shares per thread, so that a thread done early finds another band to take and none is
-// left with a heavy band after the others are done. More bands would balance finer but cost
-// more than they save: each band sets up its part of a sprite and reads its pictures anew (four
-// a thread drew 5,000 bullets a fifth slower than two). A band is at least a few rows high and
-// at most enough rows for its pixels to stay in a core's cache while the runs of hundreds of
-// sprites land on them.
-constexpr int BANDS_PER_THREAD = 2;
+// one share per thread. The shares come out even enough (the threads finish within a few per
+// cent of each other) that more bands, for a thread done early to take, cost more than they
+// save: each band sets up again every sprite that crosses into it and reads its pictures anew
+// (two bands a thread drew the stage frame of 5,000 bullets 5 % slower than one, four a fifth
+// slower). A band is at least a few rows high and at most enough rows for its pixels to stay in
+// a core's cache while the runs of hundreds of sprites land on them.
+constexpr int BANDS_PER_THREAD = 1;
 constexpr int MIN_BAND_ROWS = 8, MAX_BAND_ROWS = 128;
 // What a row of a command costs beside its pixels (walking, looking up), in pixels.
 constexpr int64_t ROW_COST = 24;
