@@ -84,6 +84,7 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::create(int width, 
   backend->surface = surface;
   backend->clip = PixelRect{0, 0, width, height};
   backend->clearPixel = SDL_MapRGBA(surface->format, 0, 0, 0, 0);
+  backend->forgetCosts();
   const auto cores = static_cast<int>(std::thread::hardware_concurrency());
   backend->coresToUse = std::clamp(cores, 1, MAX_DRAWING_THREADS);
   backend->setDrawingThreads(AUTOMATIC_THREADS);
@@ -127,10 +128,7 @@ void SoftwareRenderBackend::setDrawingThreads(int count) {
 
 int64_t SoftwareRenderBackend::estimateCost() const {
   // As planBands adds it up row by row.
-  int64_t cost = clearPending ? int64_t{surface->w / 8} * surface->h : 0;
-  for (const Command& command : commands)
-    cost += (command.width + ROW_COST) * int64_t{command.bottom - command.top + 1};
-  return cost;
+  return (clearPending ? int64_t{surface->w / 8} * surface->h : 0) + recordedCost;
 }
 
 int SoftwareRenderBackend::chooseThreads(int64_t cost) {
@@ -151,6 +149,7 @@ void SoftwareRenderBackend::beginFrame(const Color4B& c) {
   vertices.clear();
   keptTextures.clear();
   covers.clear();
+  forgetCosts();
   clip = PixelRect{0, 0, surface->w, surface->h};
   lastTexture = nullptr;
   anyDrawn = false;
@@ -201,6 +200,11 @@ void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const 
                              !rows || rows->isOpaque(), clip, static_cast<int>(vertices.size()),
                              vertexCount - vertexCount % 3, top, bottom, width});
   vertices.insert(vertices.end(), triangles, triangles + vertexCount - vertexCount % 3);
+  // What it costs, added up as it comes (the rows from where each command starts to where it
+  // ends), so that the frame's plan need not go through the commands for it again.
+  rowCost[static_cast<size_t>(top)] += width + ROW_COST;
+  rowCost[static_cast<size_t>(bottom) + 1] -= width + ROW_COST;
+  recordedCost += (width + ROW_COST) * int64_t{bottom - top + 1};
   if (vertexCount == 6 && drawable && commands.back().opaquePicture) noteCover(triangles);
 }
 
@@ -261,17 +265,18 @@ void SoftwareRenderBackend::endFrame() {
   vertices.clear();
   keptTextures.clear();
   covers.clear();
+  forgetCosts();
+}
+
+void SoftwareRenderBackend::forgetCosts() {
+  rowCost.assign(static_cast<size_t>(surface->h) + 1, 0);
+  recordedCost = 0;
 }
 
 void SoftwareRenderBackend::planBands(int threads) {
   const int height = surface->h;
-  // What each row costs about: the widths of the commands over it (added up from where each
-  // starts and ends) and its clearing.
-  rowCost.assign(static_cast<size_t>(height) + 1, 0);
-  for (const Command& command : commands) {
-    rowCost[static_cast<size_t>(command.top)] += command.width + ROW_COST;
-    rowCost[static_cast<size_t>(command.bottom) + 1] -= command.width + ROW_COST;
-  }
+  // What each row costs about: the widths of the commands over it (added up at recording from
+  // where each starts and ends) and its clearing.
   const int64_t clearing = clearPending ? surface->w / 8 : 0;
   int64_t total = 0, running = 0;
   for (int y = 0; y < height; ++y) {

@@ -98,6 +98,8 @@ class SoftwareRenderBackend : public RenderBackend {
   int64_t estimateCost() const;
   // The threads this frame is drawn on, with the helpers among them ready.
   int chooseThreads(int64_t cost);
+  // Empties the cost recorded so far (a new frame, or the frame drawn).
+  void forgetCosts();
   // Sorts the commands into the bands they touch, and the bands by what they cost.
   void planBands(int threads);
   // Each draws the rows of top..bottom that the command `index` is not hidden on.
@@ -129,7 +131,10 @@ class SoftwareRenderBackend : public RenderBackend {
   // bandOrder lists the bands costliest first. Kept between frames for their room.
   std::vector<uint32_t> allCommands, bandCommands;
   std::vector<size_t> bandFirst, bandFill;
+  // rowCost: while recording, each row's change of cost from the row above; then, for the
+  // plan, each row's cost. recordedCost: all the recorded commands' cost.
   std::vector<int64_t> rowCost, bandCost;
+  int64_t recordedCost = 0;
   std::vector<int> bandTops, bandOfRow, bandOrder;
   // Commands that paint whole rows opaquely, in their order: every row they cover shows nothing
   // drawn before them (nor the clear colour), so that is never drawn. coveredBy holds, for each
