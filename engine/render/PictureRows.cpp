@@ -17,9 +17,7 @@ PictureRows::PictureRows(const SDL_Surface* picture) {
     // piece finder looks for it.
     std::memcpy(texels.data(), static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch,
                 texels.size() * 4);
-    uint32_t alpha = 0xFF000000u;
-    for (uint32_t texel : texels) alpha &= texel;
-    opaque = opaque && alpha == 0xFF000000u;
+    opaque = opaque && allOpaque(texels.data(), picture->w);
     const int count = findPieces(texels.data(), picture->w, found, SpanScratch::MAX_PIECES);
     pieces.insert(pieces.end(), found, found + count);
     firstOfRow.push_back(static_cast<uint32_t>(pieces.size()));

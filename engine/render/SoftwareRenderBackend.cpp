@@ -196,16 +196,17 @@ void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const 
   if (texture && (keptTextures.empty() || keptTextures.back().get() != texture))
     keptTextures.emplace_back(texture);
   const PictureRows* rows = texture ? &texture->getRows() : nullptr;
-  commands.push_back(Command{texture ? texture->getSurface() : nullptr, nearest, rows,
-                             !rows || rows->isOpaque(), clip, static_cast<int>(vertices.size()),
-                             vertexCount - vertexCount % 3, top, bottom, width});
+  commands.push_back(Command{texture ? texture->getSurface() : nullptr, nearest, rows, clip,
+                             static_cast<int>(vertices.size()), vertexCount - vertexCount % 3, top,
+                             bottom, width});
   vertices.insert(vertices.end(), triangles, triangles + vertexCount - vertexCount % 3);
   // What it costs, added up as it comes (the rows from where each command starts to where it
   // ends), so that the frame's plan need not go through the commands for it again.
   rowCost[static_cast<size_t>(top)] += width + ROW_COST;
   rowCost[static_cast<size_t>(bottom) + 1] -= width + ROW_COST;
   recordedCost += (width + ROW_COST) * int64_t{bottom - top + 1};
-  if (vertexCount == 6 && drawable && commands.back().opaquePicture) noteCover(triangles);
+  // Only an opaque picture (or a colour) can hide anything: the others are not set up twice.
+  if (vertexCount == 6 && drawable && (!rows || rows->isOpaque())) noteCover(triangles);
 }
 
 // A background: one quad, unturned, opaque, from the left edge of the frame to its right.

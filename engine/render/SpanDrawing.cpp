@@ -221,12 +221,6 @@ int wholeRun(SpanScratch::Piece* pieces, int count) {
   return 1;
 }
 
-bool allOpaque(const uint32_t* pixels, int count) {
-  uint32_t alpha = 0xFF000000u;
-  for (int k = 0; k < count; ++k) alpha &= pixels[k];
-  return alpha == 0xFF000000u;
-}
-
 // An opaque source replaces the pixels: the blend would give the same words.
 void blendOrCopy(uint32_t* out, const uint32_t* source, int count, bool opaque) {
   if (opaque) {
@@ -429,6 +423,12 @@ void drawKeptSpan(const SpanSource& s, SpanScratch& scratch, uint32_t* out, int 
 HV_VECTOR_CLONES
 void fillPixels(uint32_t* __restrict out, int count, uint32_t pixel) {
   for (int k = 0; k < count; ++k) out[k] = pixel;
+}
+
+bool allOpaque(const uint32_t* samples, int count) {
+  uint32_t alpha = 0xFF000000u;
+  for (int k = 0; k < count; ++k) alpha &= samples[k];
+  return alpha == 0xFF000000u;
 }
 
 void SpanScratch::forget() {

@@ -75,7 +75,6 @@ class SoftwareRenderBackend : public RenderBackend {
     const SDL_Surface* picture;
     bool nearest;
     const PictureRows* rows;  // the texture's (it lives as long as `picture`); null for none
-    bool opaquePicture;       // no texel lets anything through (or no picture)
     PixelRect clip;
     int firstVertex;
     int vertexCount;

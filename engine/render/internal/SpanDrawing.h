@@ -94,6 +94,9 @@ struct SpanScratch {
 // maxPieces, leaving clear stretches out; returns how many.
 int findPieces(const uint32_t* samples, int count, SpanScratch::Piece* pieces, int maxPieces);
 
+// Whether every one of `count` samples (alpha in the top byte) is opaque.
+bool allOpaque(const uint32_t* samples, int count);
+
 // Sets `count` pixels of a row to one pixel value (clearing the frame).
 void fillPixels(uint32_t* out, int count, uint32_t pixel);
 
