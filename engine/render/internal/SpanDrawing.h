@@ -43,16 +43,21 @@ struct SpanScratch {
     bool opaque;
   };
   static constexpr int MAX_PIECES = 32;  // past that, the rest of a row is blended in one piece
-  struct Row {
+  // A kept row of at most SAMPLES samples and PIECES pieces: the picture row it read, from
+  // where, with what step and tint, and (where the oldest of a few gives way) when it was last
+  // used.
+  template <int SAMPLES, int PIECES>
+  struct KeptRow {
     const uint8_t* row = nullptr;
     int64_t fu = 0, du = 0;
     int count = 0;
     Color4B color;
     int pieceCount = 0;
     uint64_t lastUse = 0;
-    Piece pieces[MAX_PIECES];
-    uint32_t texels[CAPACITY];
+    Piece pieces[PIECES];
+    uint32_t texels[SAMPLES];
   };
+  using Row = KeptRow<CAPACITY, MAX_PIECES>;
   Row nearestRows[2];  // the two triangles of a quad read alternately
   // Short nearest rows (a bullet's, most sprites'), kept for every sprite the thread draws, so
   // that sprites of one picture share them: wherever a sprite stands within a pixel, its rows
@@ -60,15 +65,7 @@ struct SpanScratch {
   // to the left or right, more often than not. Found by a hash of what they read; a newcomer
   // takes its slot.
   static constexpr int SHORT = 64, SHORT_ROWS = 64, SHORT_PIECES = 12;
-  struct ShortRow {
-    const uint8_t* row = nullptr;
-    int64_t fu = 0, du = 0;
-    int count = 0;
-    Color4B color;
-    int pieceCount = 0;
-    Piece pieces[SHORT_PIECES];
-    uint32_t texels[SHORT];
-  };
+  using ShortRow = KeptRow<SHORT, SHORT_PIECES>;
   ShortRow shortRows[SHORT_ROWS];
   // The last short run's start and the first position that reads as it does.
   struct Reading {
