@@ -67,18 +67,37 @@ void BandWorkers::setHelpersInUse(int count) {
 }
 
 void BandWorkers::run(int bands, const std::function<void(int, int)>& work) {
+  start(bands, work);
+  finish();
+}
+
+void BandWorkers::start(int bands, const std::function<void(int, int)>& work) {
   // Everything a helper reads is set before it is called (the release of its call).
   job = &work;
   bandCount = bands;
+  if (takenRoom < bands) {
+    takenRoom = std::max(bands, 2 * takenRoom);
+    taken = std::make_unique<std::atomic<bool>[]>(static_cast<size_t>(takenRoom));
+  }
+  for (int band = 0; band < bands; ++band)
+    taken[static_cast<size_t>(band)].store(false, std::memory_order_relaxed);
   nextBand.store(0, std::memory_order_relaxed);
   workNanos.store(0, std::memory_order_relaxed);
   helpersBusy.store(inUse, std::memory_order_relaxed);
   ++round;
-  for (int i = 0; i < inUse; ++i) {
-    Helper& helper = *helpers[static_cast<size_t>(i)];
-    helper.call.store(round, std::memory_order_release);
-    helper.call.notify_one();
-  }
+  for (int i = 0; i < inUse; ++i)
+    helpers[static_cast<size_t>(i)]->call.store(round, std::memory_order_release);
+  callChildren(-1);
+}
+
+void BandWorkers::callChildren(int parent) {
+  // Waking a sleeping thread costs the waker a few microseconds: the helpers wake each other,
+  // two each, so that the caller wakes two and starts its own work sooner.
+  for (int child = 2 * parent + 2; child <= 2 * parent + 3 && child < inUse; ++child)
+    helpers[static_cast<size_t>(child)]->call.notify_one();
+}
+
+void BandWorkers::finish() {
   drain(0);
   for (int busy = helpersBusy.load(std::memory_order_acquire); busy != 0;)
     busy = awaitChange(helpersBusy, busy, SPIN);
@@ -88,10 +107,12 @@ void BandWorkers::run(int bands, const std::function<void(int, int)>& work) {
 
 void BandWorkers::drain(int thread) {
   const auto start = std::chrono::steady_clock::now();
+  const int own = thread == 0 ? inUse : thread - 1;
+  if (own < bandCount && claim(own)) (*job)(own, thread);
   for (;;) {
     const int band = nextBand.fetch_add(1, std::memory_order_relaxed);
     if (band >= bandCount) break;
-    (*job)(band, thread);
+    if (claim(band)) (*job)(band, thread);
   }
   const std::chrono::nanoseconds spent = std::chrono::steady_clock::now() - start;
   workNanos.fetch_add(spent.count(), std::memory_order_relaxed);
@@ -103,6 +124,7 @@ void BandWorkers::serve(Helper& helper, int thread) {
     const uint32_t round = awaitChange(helper.call, served, std::chrono::microseconds{0});
     if (stopping.load(std::memory_order_acquire)) return;
     served = round;
+    callChildren(thread - 1);
     drain(thread);
     // Only the last one to finish wakes the caller, which waits for the count to reach 0.
     if (helpersBusy.fetch_sub(1, std::memory_order_acq_rel) == 1) helpersBusy.notify_one();

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/render/internal/BandWorkers.h"
 
 namespace {
 
-// Round after round on the same helpers, with fewer or more of them in use: every band is done
-// exactly once, only by the threads in use, and the round is over when run returns.
+// Round after round on the same helpers, with fewer or more of them in use, and rounds run at
+// once or started and finished apart (the helpers at work meanwhile): every band is done exactly
+// once, only by the threads in use, and the round is over when run or finish returns.
 TEST(BandWorkers, EveryBandOnceOnTheThreadsInUse) {
   struct Round {
     int inUse;
@@ -23,10 +26,17 @@ TEST(BandWorkers, EveryBandOnceOnTheThreadsInUse) {
       ASSERT_EQ(workers.getHelpersInUse(), round.inUse);
       std::vector<std::atomic<int>> done(static_cast<size_t>(round.bands));
       std::atomic<int> strayThread{-1};
-      workers.run(round.bands, [&](int band, int thread) {
+      const std::function<void(int, int)> job = [&](int band, int thread) {
         if (thread < 0 || thread > round.inUse) strayThread = thread;
         done[static_cast<size_t>(band)].fetch_add(1);
-      });
+      };
+      if (repeat % 2 == 0) {
+        workers.run(round.bands, job);
+      } else {
+        workers.start(round.bands, job);
+        if (repeat % 10 == 1) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        workers.finish();
+      }
       EXPECT_EQ(strayThread.load(), -1);
       for (int band = 0; band < round.bands; ++band)
         ASSERT_EQ(done[static_cast<size_t>(band)].load(), 1) << "band " << band;
