@@ -18,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/BandPlanner.h"
 #include "engine/render/internal/BandWorkers.h"
 #include "engine/render/internal/DrawingThreadChooser.h"
 #include "engine/render/internal/FrameScaler.h"
@@ -37,15 +38,6 @@ bool isDrawable(const Vertex& v) {
   return std::fabs(v.x) <= MAX_COORDINATE && std::fabs(v.y) <= MAX_COORDINATE;
 }
 
-// Bands are cut where the rows above add up to an equal share of the frame's estimated cost,
-// one share per thread. The shares come out even enough (the threads finish within a few per
-// cent of each other) that more bands, for a thread done early to take, cost more than they
-// save: each band sets up again every sprite that crosses into it and reads its pictures anew
-// (two bands a thread drew the stage frame of 5,000 bullets 5 % slower than one, four a fifth
-// slower). A band is at least a few rows high and at most enough rows for its pixels to stay in
-// a core's cache while the runs of hundreds of sprites land on them.
-constexpr int BANDS_PER_THREAD = 1;
-constexpr int MIN_BAND_ROWS = 8, MAX_BAND_ROWS = 128;
 // What a row of a command costs beside its pixels (walking, looking up), in pixels.
 constexpr int64_t ROW_COST = 24;
 constexpr int MAX_DRAWING_THREADS = 8;
@@ -59,8 +51,10 @@ constexpr size_t PREFETCH_AHEAD = 4;
 // twice as long).
 void releaseLines(const void* data, size_t bytes) {
 #if defined(__x86_64__) || defined(__i386__)
-  const auto* at = static_cast<const char*>(data);
-  for (size_t offset = 0; offset < bytes; offset += 64) _mm_clflush(at + offset);
+  const auto first = reinterpret_cast<uintptr_t>(data) & ~uintptr_t{63};
+  const uintptr_t end = reinterpret_cast<uintptr_t>(data) + bytes;
+  for (uintptr_t line = first; line < end; line += 64)
+    _mm_clflush(reinterpret_cast<const void*>(line));
 #else
   (void)data;
   (void)bytes;
@@ -81,17 +75,24 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::create(int width, 
     return nullptr;
   }
   std::unique_ptr<SoftwareRenderBackend> backend(new SoftwareRenderBackend());
-  backend->surface = surface;
-  backend->clip = PixelRect{0, 0, width, height};
-  backend->clearPixel = SDL_MapRGBA(surface->format, 0, 0, 0, 0);
-  backend->forgetCosts();
+  SoftwareRenderBackend& b = *backend;
+  b.surface = surface;
+  b.clip = PixelRect{0, 0, width, height};
+  b.clearPixel = SDL_MapRGBA(surface->format, 0, 0, 0, 0);
+  b.coveredBy = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) b.coveredBy[static_cast<size_t>(y)].store(-1);
+  b.forgetCosts();
+  b.bandJob = [&b](int k, int thread) {
+    b.drawBand(b.planner.getOrder()[static_cast<size_t>(k)], thread);
+  };
   const auto cores = static_cast<int>(std::thread::hardware_concurrency());
-  backend->coresToUse = std::clamp(cores, 1, MAX_DRAWING_THREADS);
-  backend->setDrawingThreads(AUTOMATIC_THREADS);
+  b.coresToUse = std::clamp(cores, 1, MAX_DRAWING_THREADS);
+  b.setDrawingThreads(AUTOMATIC_THREADS);
   return backend;
 }
 
 bool SoftwareRenderBackend::scaleInto(SDL_Surface* target, const PixelRect& into) {
+  settle();
   if (!FrameScaler::canScale(surface, target)) return false;
   if (!scaler) scaler = std::make_unique<FrameScaler>();
   // On the threads that drew the frame: the scaling is about as light or heavy as the frame.
@@ -106,6 +107,7 @@ bool SoftwareRenderBackend::scaleInto(SDL_Surface* target, const PixelRect& into
 }
 
 SoftwareRenderBackend::~SoftwareRenderBackend() {
+  settle();
   workers.reset();
   scratches.clear();
   if (surface) SDL_FreeSurface(surface);
@@ -116,6 +118,7 @@ Size SoftwareRenderBackend::getPixelSize() const {
 }
 
 void SoftwareRenderBackend::setDrawingThreads(int count) {
+  settle();
   drawingThreads = count == AUTOMATIC_THREADS ? count : std::clamp(count, 1, MAX_DRAWING_THREADS);
   const int most = drawingThreads == AUTOMATIC_THREADS ? coresToUse : drawingThreads;
   if (drawingThreads == AUTOMATIC_THREADS)
@@ -127,13 +130,13 @@ void SoftwareRenderBackend::setDrawingThreads(int count) {
 }
 
 int64_t SoftwareRenderBackend::estimateCost() const {
-  // As planBands adds it up row by row.
+  // As findRowCosts adds it up row by row.
   return (clearPending ? int64_t{surface->w / 8} * surface->h : 0) + recordedCost;
 }
 
 int SoftwareRenderBackend::chooseThreads(int64_t cost) {
   threadsInUse = chooser ? chooser->choose(cost) : drawingThreads;
-  if (surface->h <= MIN_BAND_ROWS) threadsInUse = 1;
+  if (surface->h <= BandPlanner::MIN_BAND_ROWS) threadsInUse = 1;
   if (threadsInUse > 1) {
     const int most = chooser ? chooser->getMost() : drawingThreads;
     if (!workers) workers = std::make_unique<BandWorkers>(most - 1);
@@ -143,17 +146,25 @@ int SoftwareRenderBackend::chooseThreads(int64_t cost) {
 }
 
 void SoftwareRenderBackend::beginFrame(const Color4B& c) {
+  // A frame begun again before it ended is dropped.
+  settle();
   clearPixel = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
   clearPending = true;
   commands.clear();
   vertices.clear();
   keptTextures.clear();
-  covers.clear();
+  refusedCommands = false;
+  for (int y = 0; y < surface->h; ++y)
+    coveredBy[static_cast<size_t>(y)].store(-1, std::memory_order_relaxed);
   forgetCosts();
   clip = PixelRect{0, 0, surface->w, surface->h};
   lastTexture = nullptr;
   anyDrawn = false;
   batchCount = 0;
+  // Busy frames come in runs: while the last one took several threads, this one goes to them
+  // as it is recorded.
+  const int threads = chooser ? chooser->getCurrent() : drawingThreads;
+  if (threads > 1 && surface->h > BandPlanner::MIN_BAND_ROWS) startStream(threads);
 }
 
 void SoftwareRenderBackend::setClip(const PixelRect* rect) {
@@ -172,6 +183,13 @@ void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const 
   anyDrawn = true;
   lastTexture = texture;
   if (clip.w <= 0 || clip.h <= 0 || vertexCount < 3) return;
+  if (commands.isFull()) {
+    if (!refusedCommands)
+      logAt(LogLevel::Warning, "engine", "frame has over %zu drawings: the rest left out",
+            commands.size());
+    refusedCommands = true;
+    return;
+  }
   // The rows the triangles may touch; a faulty vertex (drawn as nothing) leaves the whole clip.
   int top = clip.y, bottom = clip.y + clip.h - 1;
   int width = clip.w;
@@ -196,22 +214,25 @@ void SoftwareRenderBackend::drawTriangles(Texture* texture, bool nearest, const 
   if (texture && (keptTextures.empty() || keptTextures.back().get() != texture))
     keptTextures.emplace_back(texture);
   const PictureRows* rows = texture ? &texture->getRows() : nullptr;
-  commands.push_back(Command{texture ? texture->getSurface() : nullptr, nearest, rows, clip,
-                             static_cast<int>(vertices.size()), vertexCount - vertexCount % 3, top,
-                             bottom, width});
-  vertices.insert(vertices.end(), triangles, triangles + vertexCount - vertexCount % 3);
+  const int kept = vertexCount - vertexCount % 3;
+  Vertex* copy = vertices.take(static_cast<size_t>(kept));
+  std::copy(triangles, triangles + kept, copy);
+  const auto index = static_cast<uint32_t>(commands.size());
+  commands.push(Command{texture ? texture->getSurface() : nullptr, nearest, rows, clip, copy, kept,
+                        top, bottom, width});
   // What it costs, added up as it comes (the rows from where each command starts to where it
   // ends), so that the frame's plan need not go through the commands for it again.
   rowCost[static_cast<size_t>(top)] += width + ROW_COST;
   rowCost[static_cast<size_t>(bottom) + 1] -= width + ROW_COST;
   recordedCost += (width + ROW_COST) * int64_t{bottom - top + 1};
   // Only an opaque picture (or a colour) can hide anything: the others are not set up twice.
-  if (vertexCount == 6 && drawable && (!rows || rows->isOpaque())) noteCover(triangles);
+  if (vertexCount == 6 && drawable && (!rows || rows->isOpaque())) noteCover(commands[index], copy);
+  // Noted before it is handed over: a band that takes it then skips what it hides.
+  if (streaming) queues.add(top, bottom, index);
 }
 
 // A background: one quad, unturned, opaque, from the left edge of the frame to its right.
-void SoftwareRenderBackend::noteCover(const Vertex* six) {
-  const Command& command = commands.back();
+void SoftwareRenderBackend::noteCover(const Command& command, const Vertex* six) {
   if (command.clip.x != 0 || command.clip.w != surface->w) return;
   QuadWalk quad;
   if (!quad.setUp(command.picture, command.nearest, command.clip, six)) return;
@@ -219,53 +240,71 @@ void SoftwareRenderBackend::noteCover(const Vertex* six) {
   if (!quad.getSource().opaque || quad.getFirst() > 0 || quad.getLast() < surface->w - 1 ||
       quad.getTop() > quad.getBottom())
     return;
-  covers.push_back(Cover{static_cast<int>(commands.size()) - 1, quad.getTop(), quad.getBottom()});
+  // Later commands come with higher numbers: each row keeps the last.
+  const auto index = static_cast<int>(commands.size()) - 1;
+  for (int y = quad.getTop(); y <= quad.getBottom(); ++y)
+    coveredBy[static_cast<size_t>(y)].store(index, std::memory_order_relaxed);
 }
 
-void SoftwareRenderBackend::findHiddenRows() {
-  if (covers.empty()) return;
-  coveredBy.assign(static_cast<size_t>(surface->h), -1);
-  for (const Cover& cover : covers) {
-    std::fill(coveredBy.begin() + cover.top, coveredBy.begin() + cover.bottom + 1, cover.command);
-  }
+void SoftwareRenderBackend::startStream(int threads) {
+  if (!workers)
+    workers = std::make_unique<BandWorkers>((chooser ? chooser->getMost() : threads) - 1);
+  workers->setHelpersInUse(threads - 1);
+  threadsInUse = threads;
+  planner.planStream(threads, surface->h);
+  queues.start(planner.getTops(), surface->h);
+  bandTimes.assign(planner.getTops().size(), BandPlanner::BandTime{});
+  makeScratches(threads);
+  streaming = true;
+  recordingStart = std::chrono::steady_clock::now();
+  workers->start(static_cast<int>(planner.getOrder().size()), bandJob);
+}
+
+void SoftwareRenderBackend::finishStream(bool whole) {
+  const std::chrono::nanoseconds recording = std::chrono::steady_clock::now() - recordingStart;
+  queues.close();
+  workers->finish();
+  streaming = false;
+  if (whole) planner.learn(bandTimes, recording);
+}
+
+void SoftwareRenderBackend::settle() {
+  if (streaming) finishStream(false);
 }
 
 void SoftwareRenderBackend::endFrame() {
   lastBatchCount = batchCount;
   clip = PixelRect{0, 0, surface->w, surface->h};
-  if (!clearPending && commands.empty()) return;
-  const int height = surface->h;
-  findHiddenRows();
+  if (!streaming && !clearPending && commands.empty()) return;
   const int64_t cost = estimateCost();
-  const int threads = chooseThreads(cost);
-  // All threads' drawing time added up, for the choice of the next frames.
-  std::chrono::nanoseconds work{0};
-  if (threads <= 1) {
-    allCommands.resize(commands.size());
-    for (size_t i = 0; i < commands.size(); ++i) allCommands[i] = static_cast<uint32_t>(i);
-    const auto start = std::chrono::steady_clock::now();
-    drawRows(0, height - 1, allCommands.data(), allCommands.size(), freshScratch(0));
-    work = std::chrono::steady_clock::now() - start;
+  findRowCosts();
+  int threads = threadsInUse;
+  if (streaming) {
+    // This frame's threads were taken at its start; its cost chooses for the next ones.
+    if (chooser) chooser->choose(cost);
+    finishStream(true);
   } else {
+    threads = chooseThreads(cost);
     planBands(threads);
-    for (int thread = 0; thread < threads; ++thread) freshScratch(thread);
-    workers->run(static_cast<int>(bandOrder.size()), [&](int k, int thread) {
-      const int band = bandOrder[static_cast<size_t>(k)];
-      const size_t from = bandFirst[static_cast<size_t>(band)];
-      drawRows(bandTops[static_cast<size_t>(band)], bandTops[static_cast<size_t>(band) + 1] - 1,
-               bandCommands.data() + from, bandFirst[static_cast<size_t>(band) + 1] - from,
-               *scratches[static_cast<size_t>(thread)]);
-    });
-    work = workers->getLastWork();
-    releaseLines(commands.data(), commands.size() * sizeof(Command));
-    releaseLines(vertices.data(), vertices.size() * sizeof(Vertex));
+    if (threads <= 1)
+      drawBand(0, 0);
+    else
+      workers->run(static_cast<int>(planner.getOrder().size()), bandJob);
   }
+  if (threads > 1) {
+    // The recorded frame, out of the caches of the threads that read it.
+    commands.forEachPiece(0, commands.size(), [](const Command* first, size_t n) {
+      releaseLines(first, n * sizeof(Command));
+    });
+    vertices.forEachUsed([](const Vertex* first, size_t bytes) { releaseLines(first, bytes); });
+  }
+  std::chrono::nanoseconds work{0};
+  for (const BandPlanner::BandTime& time : bandTimes) work += time.drawing;
   if (chooser) chooser->drawn(threads, cost, work);
   clearPending = false;
   commands.clear();
   vertices.clear();
   keptTextures.clear();
-  covers.clear();
   forgetCosts();
 }
 
@@ -274,88 +313,79 @@ void SoftwareRenderBackend::forgetCosts() {
   recordedCost = 0;
 }
 
-void SoftwareRenderBackend::planBands(int threads) {
-  const int height = surface->h;
-  // What each row costs about: the widths of the commands over it (added up at recording from
-  // where each starts and ends) and its clearing.
+void SoftwareRenderBackend::findRowCosts() {
+  // The widths of the commands over each row (added up at recording from where each starts and
+  // ends) and its clearing.
   const int64_t clearing = clearPending ? surface->w / 8 : 0;
-  int64_t total = 0, running = 0;
-  for (int y = 0; y < height; ++y) {
-    running += rowCost[static_cast<size_t>(y)];
-    rowCost[static_cast<size_t>(y)] = running + clearing;
-    total += running + clearing;
+  std::vector<int64_t>& costs = planner.rowCosts();
+  costs.resize(static_cast<size_t>(surface->h));
+  int64_t running = 0;
+  for (size_t y = 0; y < costs.size(); ++y) {
+    running += rowCost[y];
+    costs[y] = running + clearing;
   }
-  const int64_t share = total / (threads * BANDS_PER_THREAD) + 1;
-  bandTops.clear();
-  bandCost.clear();
-  bandOfRow.resize(static_cast<size_t>(height));
-  int64_t sum = 0;
-  for (int y = 0, top = 0; y < height; ++y) {
-    sum += rowCost[static_cast<size_t>(y)];
-    bandOfRow[static_cast<size_t>(y)] = static_cast<int>(bandTops.size());
-    const int rows = y - top + 1;
-    if ((sum >= share && rows >= MIN_BAND_ROWS) || rows >= MAX_BAND_ROWS || y == height - 1) {
-      bandTops.push_back(top);
-      bandCost.push_back(sum);
-      top = y + 1;
-      sum = 0;
-    }
-  }
-  const size_t bands = bandTops.size();
-  bandTops.push_back(height);
-  // Each band's commands, in their order.
-  bandFirst.assign(bands + 1, 0);
-  for (const Command& command : commands) {
-    for (int band = bandOfRow[static_cast<size_t>(command.top)];
-         band <= bandOfRow[static_cast<size_t>(command.bottom)]; ++band)
-      ++bandFirst[static_cast<size_t>(band) + 1];
-  }
-  for (size_t band = 0; band < bands; ++band) bandFirst[band + 1] += bandFirst[band];
-  bandCommands.resize(bandFirst[bands]);
-  bandFill.assign(bandFirst.begin(), bandFirst.end() - 1);
-  for (size_t i = 0; i < commands.size(); ++i) {
-    for (int band = bandOfRow[static_cast<size_t>(commands[i].top)];
-         band <= bandOfRow[static_cast<size_t>(commands[i].bottom)]; ++band)
-      bandCommands[bandFill[static_cast<size_t>(band)]++] = static_cast<uint32_t>(i);
-  }
-  // The costliest bands go out first: the cheap ones left at the end fill the gaps as threads
-  // come free.
-  bandOrder.resize(bands);
-  for (size_t band = 0; band < bands; ++band) bandOrder[band] = static_cast<int>(band);
-  std::stable_sort(bandOrder.begin(), bandOrder.end(), [&](int a, int b) {
-    return bandCost[static_cast<size_t>(a)] > bandCost[static_cast<size_t>(b)];
-  });
 }
 
-namespace {
-
-bool sameSampling(const SpanSource& a, const SpanSource& b) {
-  return a.pixels == b.pixels && a.color == b.color && a.nearest == b.nearest;
+void SoftwareRenderBackend::planBands(int threads) {
+  planner.planRecorded(threads, surface->h);
+  queues.start(planner.getTops(), surface->h);
+  for (size_t i = 0; i < commands.size(); ++i)
+    queues.add(commands[i].top, commands[i].bottom, static_cast<uint32_t>(i));
+  queues.close();
+  bandTimes.assign(planner.getTops().size(), BandPlanner::BandTime{});
+  makeScratches(threads);
 }
 
-struct Run {
-  int64_t first, last, fu, fv;
-};
-
-}  // namespace
+void SoftwareRenderBackend::makeScratches(int threads) {
+  if (scratches.size() < static_cast<size_t>(threads))
+    scratches.resize(static_cast<size_t>(threads));
+  for (auto& scratch : scratches) {
+    if (!scratch) scratch = std::make_unique<SpanScratch>();
+  }
+  ++frameNumber;
+}
 
 SpanScratch& SoftwareRenderBackend::freshScratch(int thread) {
-  const auto index = static_cast<size_t>(thread);
-  if (scratches.size() <= index) scratches.resize(index + 1);
-  if (!scratches[index]) scratches[index] = std::make_unique<SpanScratch>();
-  // What it kept points into last frame's pictures, which may be gone.
-  scratches[index]->forget();
-  return *scratches[index];
+  SpanScratch& scratch = *scratches[static_cast<size_t>(thread)];
+  // What it kept points into last frame's pictures, which may be gone. Forgotten by the thread
+  // that uses it, whose cache it stays in.
+  if (scratch.frame != frameNumber) {
+    scratch.forget();
+    scratch.frame = frameNumber;
+  }
+  return scratch;
 }
 
-void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indices, size_t count,
-                                     SpanScratch& scratch) {
+void SoftwareRenderBackend::drawBand(int band, int thread) {
+  const auto start = std::chrono::steady_clock::now();
+  const int top = queues.getTop(band), bottom = queues.getBottom(band);
+  SpanScratch& scratch = freshScratch(thread);
+  // The rows are cleared once the first commands are there: a background among them hides the
+  // rows it covers, which then need no clearing.
+  bool cleared = false;
+  const std::chrono::nanoseconds waited =
+      queues.drain(band, [&](const uint32_t* indices, size_t count) {
+        if (!cleared) clearRows(top, bottom);
+        cleared = true;
+        drawCommands(top, bottom, indices, count, scratch);
+      });
+  if (!cleared) clearRows(top, bottom);
+  BandPlanner::BandTime& time = bandTimes[static_cast<size_t>(band)];
+  time.wall = std::chrono::steady_clock::now() - start;
+  time.drawing = time.wall - waited;
+}
+
+void SoftwareRenderBackend::clearRows(int top, int bottom) {
+  if (!clearPending) return;
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
-  for (int y = top; y <= bottom && clearPending; ++y) {
-    if (!covers.empty() && coveredBy[static_cast<size_t>(y)] >= 0) continue;
-    auto* row = reinterpret_cast<uint32_t*>(pixels + y * surface->pitch);
-    fillPixels(row, surface->w, clearPixel);
+  for (int y = top; y <= bottom; ++y) {
+    if (coveredBy[static_cast<size_t>(y)].load(std::memory_order_relaxed) >= 0) continue;
+    fillPixels(reinterpret_cast<uint32_t*>(pixels + y * surface->pitch), surface->w, clearPixel);
   }
+}
+
+void SoftwareRenderBackend::drawCommands(int top, int bottom, const uint32_t* indices, size_t count,
+                                         SpanScratch& scratch) {
   QuadWalk quad;
   for (size_t n = 0; n < count; ++n) {
     // What the main thread recorded sits in its cache, a long way from this one: asked for a
@@ -364,9 +394,9 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
       __builtin_prefetch(&commands[indices[n + 2 * PREFETCH_AHEAD]]);
     if (n + PREFETCH_AHEAD < count) {
       const Command& next = commands[indices[n + PREFETCH_AHEAD]];
-      const char* first = reinterpret_cast<const char*>(vertices.data() + next.firstVertex);
-      const char* end = reinterpret_cast<const char*>(vertices.data() + next.firstVertex +
-                                                      std::min(next.vertexCount, 12));
+      const char* first = reinterpret_cast<const char*>(next.vertices);
+      const char* end =
+          reinterpret_cast<const char*>(next.vertices + std::min(next.vertexCount, 12));
       for (const char* line = first; line < end; line += 64) __builtin_prefetch(line);
       __builtin_prefetch(end - 1);
     }
@@ -377,7 +407,7 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
     while (from <= to && isHidden(from, index)) ++from;
     while (to >= from && isHidden(to, index)) --to;
     if (from > to) continue;
-    const Vertex* v = vertices.data() + command.firstVertex;
+    const Vertex* v = command.vertices;
     for (int i = 0; i + 2 < command.vertexCount; i += 6) {
       if (i + 5 < command.vertexCount &&
           quad.setUp(command.picture, command.nearest, command.clip, v + i)) {
@@ -398,6 +428,18 @@ void SoftwareRenderBackend::drawRows(int top, int bottom, const uint32_t* indice
     }
   }
 }
+
+namespace {
+
+bool sameSampling(const SpanSource& a, const SpanSource& b) {
+  return a.pixels == b.pixels && a.color == b.color && a.nearest == b.nearest;
+}
+
+struct Run {
+  int64_t first, last, fu, fv;
+};
+
+}  // namespace
 
 // Walks the two triangles of a pair down the rows together. On a quad, the two runs of a row
 // touch; they are drawn as one run that reads the picture from its left end on with one step,
@@ -464,6 +506,7 @@ void SoftwareRenderBackend::drawQuad(QuadWalk& quad, int top, int bottom, uint32
 }
 
 bool SoftwareRenderBackend::saveFrame(const std::string& path) {
+  settle();
   if (IMG_SavePNG(surface, path.c_str()) != 0) {
     logAt(LogLevel::Warning, "engine", "frame not saved to %s: %s", path.c_str(), IMG_GetError());
     return false;
@@ -472,6 +515,7 @@ bool SoftwareRenderBackend::saveFrame(const std::string& path) {
 }
 
 Color4B SoftwareRenderBackend::readPixel(int x, int y) {
+  settle();
   if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return Color4B(0, 0, 0, 0);
   const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
   uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];

@@ -38,6 +38,8 @@ class DrawingThreadChooser {
   void scaled(int threads, std::chrono::nanoseconds work);
 
   int getMost() const { return most; }
+  // The count the last choice made, which the next frame keeps unless its cost says otherwise.
+  int getCurrent() const { return current; }
 
  private:
   // Frames in a row over a budget before all threads are taken; one frame over one by this

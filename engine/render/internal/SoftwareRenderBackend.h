@@ -4,13 +4,18 @@
 // belong to one triangle only), textures are sampled nearest-neighbour or bilinear, and colours
 // blend as SDL's alpha blending does.
 //
-// Drawing is recorded during the frame and done at endFrame, in horizontal bands shared among a
-// few threads, the bands that cost most handed out first. Unturned sprites are drawn as
-// rectangles, the same to the bit as their two triangles. Every pixel is drawn by one thread, in
-// the order the triangles came, so a frame is the same to the byte whatever the number of
-// threads. The recorded textures are kept alive until then.
+// Drawing is recorded during the frame and drawn in horizontal bands shared among a few threads,
+// each band by one of them. A frame that looks light is drawn at endFrame; while frames are busy
+// (drawn on several threads), each is handed to the drawing threads as it is recorded, cut into
+// bands by what the last frame cost where, so that they draw while the scene is gone through.
+// Unturned sprites are drawn as rectangles, the same to the bit as their two triangles. Every
+// pixel is drawn by one thread, in the order the triangles came, so a frame is the same to the
+// byte whatever the number of threads. The recorded textures are kept alive until then.
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +23,10 @@
 #include "engine/core/RefPtr.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/BandPlanner.h"
+#include "engine/render/internal/BandQueues.h"
+#include "engine/render/internal/StableList.h"
+#include "engine/render/internal/StableRuns.h"
 
 struct SDL_Surface;
 
@@ -47,6 +56,7 @@ class SoftwareRenderBackend : public RenderBackend {
   bool saveFrame(const std::string& path) override;
   Color4B readPixel(int x, int y) override;
   int getLastBatchCount() const override { return lastBatchCount; }
+  // The frame, finished at endFrame (during a frame, drawing threads may be writing it).
   SDL_Surface* getSurface() const { return surface; }
 
   // Threads that draw a frame, the caller of endFrame included: 1 draws on the caller alone, and
@@ -67,16 +77,17 @@ class SoftwareRenderBackend : public RenderBackend {
   bool scaleInto(SDL_Surface* target, const PixelRect& into);
 
  private:
-  // One drawTriangles call as recorded: its vertices in `vertices`, the clip at the time, the
-  // rows it may touch and about how wide it is there.
-  struct Command {
+  // One drawTriangles call as recorded: its vertices (copied into the recording's own), the
+  // clip at the time, the rows it may touch and about how wide it is there. One cache line
+  // each, which a drawing thread asks for ahead of its use.
+  struct alignas(64) Command {
     // The texture's pixels: the drawing threads never touch the texture itself, whose
     // reference count this thread changes while they read.
     const SDL_Surface* picture;
     bool nearest;
     const PictureRows* rows;  // the texture's (it lives as long as `picture`); null for none
     PixelRect clip;
-    int firstVertex;
+    const Vertex* vertices;
     int vertexCount;
     int top;
     int bottom;
@@ -84,14 +95,25 @@ class SoftwareRenderBackend : public RenderBackend {
   };
 
   SoftwareRenderBackend() = default;
-  // Clears rows top..bottom (after beginFrame) and draws their part of the listed commands, each
-  // row from the last command that hides it whole on.
-  void drawRows(int top, int bottom, const uint32_t* indices, size_t count, SpanScratch& scratch);
+  // Draws a band of the queues, clearing its rows first (after beginFrame), on that thread.
+  void drawBand(int band, int thread);
+  // Clears rows top..bottom, but those hidden.
+  void clearRows(int top, int bottom);
+  // Draws the part on rows top..bottom of the listed commands, each row from the last command
+  // that hides it whole on.
+  void drawCommands(int top, int bottom, const uint32_t* indices, size_t count,
+                    SpanScratch& scratch);
   // Notes the rows a just recorded command hides whole (an opaque unturned quad across the frame).
-  void noteCover(const Vertex* six);
-  // Fills coveredBy from the covers noted this frame.
-  void findHiddenRows();
-  // A drawing thread's scratch, emptied for a new frame.
+  void noteCover(const Command& command, const Vertex* six);
+  // Starts handing the frame to that many threads as it is recorded.
+  void startStream(int threads);
+  // Hands over the rest and waits for the drawing threads; the plan learns from a whole frame.
+  void finishStream(bool whole);
+  // A frame still being streamed is finished first: the surface is the caller's again.
+  void settle();
+  // Scratches for that many threads, for a new frame.
+  void makeScratches(int threads);
+  // A drawing thread's scratch, on that thread, emptied at its first use in a frame.
   SpanScratch& freshScratch(int thread);
   // About what drawing the recorded frame costs, in the units bands are cut by.
   int64_t estimateCost() const;
@@ -99,22 +121,26 @@ class SoftwareRenderBackend : public RenderBackend {
   int chooseThreads(int64_t cost);
   // Empties the cost recorded so far (a new frame, or the frame drawn).
   void forgetCosts();
-  // Sorts the commands into the bands they touch, and the bands by what they cost.
+  // Each row's cost from what was recorded, for the planner.
+  void findRowCosts();
+  // Cuts the recorded frame into bands by its cost and puts its commands in them.
   void planBands(int threads);
   // Each draws the rows of top..bottom that the command `index` is not hidden on.
   void drawPair(TriangleWalk* pair, const bool* live, bool quad, int top, int bottom,
                 uint32_t index, SpanScratch& scratch);
   void drawQuad(QuadWalk& quad, int top, int bottom, uint32_t index, SpanScratch& scratch);
   bool isHidden(int y, uint32_t index) const {
-    return !covers.empty() && coveredBy[static_cast<size_t>(y)] > static_cast<int>(index);
+    return coveredBy[static_cast<size_t>(y)].load(std::memory_order_relaxed) >
+           static_cast<int>(index);
   }
 
   SDL_Surface* surface = nullptr;
   PixelRect clip{0, 0, 0, 0};
   uint32_t clearPixel = 0;
   bool clearPending = false;
-  std::vector<Command> commands;
-  std::vector<Vertex> vertices;
+  // The frame recorded so far: read by the drawing threads while more is added.
+  StableList<Command> commands;
+  StableRuns<Vertex> vertices;
   std::vector<RefPtr<Texture>> keptTextures;
   int drawingThreads = AUTOMATIC_THREADS;
   int threadsInUse = 1;
@@ -125,25 +151,28 @@ class SoftwareRenderBackend : public RenderBackend {
   // One per drawing thread, kept from band to band of a frame so that what one band read the
   // next one can take again.
   std::vector<std::unique_ptr<SpanScratch>> scratches;
-  // The bands of the frame being drawn: band b covers rows bandTops[b] to bandTops[b + 1] - 1,
-  // its commands are bandCommands[bandFirst[b]] up to bandCommands[bandFirst[b + 1]], and
-  // bandOrder lists the bands costliest first. Kept between frames for their room.
-  std::vector<uint32_t> allCommands, bandCommands;
-  std::vector<size_t> bandFirst, bandFill;
-  // rowCost: while recording, each row's change of cost from the row above; then, for the
-  // plan, each row's cost. recordedCost: all the recorded commands' cost.
-  std::vector<int64_t> rowCost, bandCost;
-  int64_t recordedCost = 0;
-  std::vector<int> bandTops, bandOfRow, bandOrder;
-  // Commands that paint whole rows opaquely, in their order: every row they cover shows nothing
-  // drawn before them (nor the clear colour), so that is never drawn. coveredBy holds, for each
-  // row, the last such command over it (-1 for none).
-  struct Cover {
-    int command, top, bottom;
-  };
-  std::vector<Cover> covers;
-  std::vector<int> coveredBy;
+  // Counts the frames drawn, for the scratches to know when they are new.
+  uint64_t frameNumber = 0;
+  // The bands of the frame being drawn, their commands, and what each took to draw.
+  BandPlanner planner;
+  BandQueues queues;
+  std::vector<BandPlanner::BandTime> bandTimes;
+  std::function<void(int, int)> bandJob;
+  // While recording, each row's change of cost from the row above.
+  std::vector<int64_t> rowCost;
+  // The frame is being streamed, and since when it is recorded.
+  bool streaming = false;
+  std::chrono::steady_clock::time_point recordingStart;
+  // For each row, the last command recorded so far that paints it whole opaquely (-1 for
+  // none): the row shows nothing drawn before that command, nor the clear colour, so that is
+  // never drawn. Read by the drawing threads while the recording goes on.
+  std::unique_ptr<std::atomic<int>[]> coveredBy;
   std::unique_ptr<FrameScaler> scaler;
+  // Changed at every command recorded, on lines of their own: the drawing threads read the
+  // members above all the while.
+  // recordedCost: all the recorded commands' cost.
+  alignas(64) int64_t recordedCost = 0;
+  bool refusedCommands = false;
   const Texture* lastTexture = nullptr;
   bool anyDrawn = false;
   int batchCount = 0;

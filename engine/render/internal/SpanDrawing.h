@@ -82,6 +82,8 @@ struct SpanScratch {
   uint32_t columnWeight[CAPACITY];
   uint32_t blended[CAPACITY];
   uint64_t uses = 0;
+  // The frame it was last emptied for (its owner's count).
+  uint64_t frame = 0;
 
   // Drops everything kept: for a new frame, whose pictures may not be last frame's.
   void forget();
