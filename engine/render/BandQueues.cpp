@@ -2,9 +2,7 @@
 
 #include <thread>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
+#include "engine/render/internal/Spinning.h"
 
 namespace eng {
 
@@ -13,14 +11,6 @@ namespace {
 // A band waits for the recording this long, spinning, before it lets other threads run between
 // its looks: the commands come every few microseconds while a scene is recorded.
 constexpr std::chrono::microseconds SPIN{50};
-
-void relax() {
-#if defined(__x86_64__) || defined(__i386__)
-  _mm_pause();
-#else
-  std::this_thread::yield();
-#endif
-}
 
 }  // namespace
 

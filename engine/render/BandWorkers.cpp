@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
+#include "engine/render/internal/Spinning.h"
 
 namespace eng {
 
@@ -15,14 +13,6 @@ namespace {
 // last bands by then, and a sleep would add a wake-up to the frame. A helper that has served its
 // round sleeps at once: nothing spins between frames.
 constexpr std::chrono::microseconds SPIN{200};
-
-void relax() {
-#if defined(__x86_64__) || defined(__i386__)
-  _mm_pause();
-#else
-  std::this_thread::yield();
-#endif
-}
 
 // Waits until `value` holds something other than `old`, spinning for up to `spin` first; returns
 // what it holds then.
