@@ -15,10 +15,6 @@ bool sameEnds(const Vertex& a, const Vertex& b) {
   return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
 }
 
-bool sameSampling(const SpanSource& a, const SpanSource& b) {
-  return a.pixels == b.pixels && a.color == b.color && a.nearest == b.nearest;
-}
-
 // The first whole number n with n * SUBPIXEL + SUBPIXEL / 2 >= edge: the first pixel whose
 // centre lies on the near side of a left or top edge.
 int64_t firstCentreFrom(int64_t edge) {

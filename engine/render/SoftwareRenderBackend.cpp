@@ -131,18 +131,24 @@ void SoftwareRenderBackend::setDrawingThreads(int count) {
 
 int64_t SoftwareRenderBackend::estimateCost() const {
   // As findRowCosts adds it up row by row.
-  return (clearPending ? int64_t{surface->w / 8} * surface->h : 0) + recordedCost;
+  return clearingCost() * surface->h + recordedCost;
+}
+
+int64_t SoftwareRenderBackend::clearingCost() const {
+  return clearPending ? surface->w / 8 : 0;
 }
 
 int SoftwareRenderBackend::chooseThreads(int64_t cost) {
   threadsInUse = chooser ? chooser->choose(cost) : drawingThreads;
   if (surface->h <= BandPlanner::MIN_BAND_ROWS) threadsInUse = 1;
-  if (threadsInUse > 1) {
-    const int most = chooser ? chooser->getMost() : drawingThreads;
-    if (!workers) workers = std::make_unique<BandWorkers>(most - 1);
-    workers->setHelpersInUse(threadsInUse - 1);
-  }
+  if (threadsInUse > 1) readyHelpers();
   return threadsInUse;
+}
+
+void SoftwareRenderBackend::readyHelpers() {
+  const int most = chooser ? chooser->getMost() : drawingThreads;
+  if (!workers) workers = std::make_unique<BandWorkers>(most - 1);
+  workers->setHelpersInUse(threadsInUse - 1);
 }
 
 void SoftwareRenderBackend::beginFrame(const Color4B& c) {
@@ -247,10 +253,8 @@ void SoftwareRenderBackend::noteCover(const Command& command, const Vertex* six)
 }
 
 void SoftwareRenderBackend::startStream(int threads) {
-  if (!workers)
-    workers = std::make_unique<BandWorkers>((chooser ? chooser->getMost() : threads) - 1);
-  workers->setHelpersInUse(threads - 1);
   threadsInUse = threads;
+  readyHelpers();
   planner.planStream(threads, surface->h);
   queues.start(planner.getTops(), surface->h);
   bandTimes.assign(planner.getTops().size(), BandPlanner::BandTime{});
@@ -316,7 +320,7 @@ void SoftwareRenderBackend::forgetCosts() {
 void SoftwareRenderBackend::findRowCosts() {
   // The widths of the commands over each row (added up at recording from where each starts and
   // ends) and its clearing.
-  const int64_t clearing = clearPending ? surface->w / 8 : 0;
+  const int64_t clearing = clearingCost();
   std::vector<int64_t>& costs = planner.rowCosts();
   costs.resize(static_cast<size_t>(surface->h));
   int64_t running = 0;
@@ -430,10 +434,6 @@ void SoftwareRenderBackend::drawCommands(int top, int bottom, const uint32_t* in
 }
 
 namespace {
-
-bool sameSampling(const SpanSource& a, const SpanSource& b) {
-  return a.pixels == b.pixels && a.color == b.color && a.nearest == b.nearest;
-}
 
 struct Run {
   int64_t first, last, fu, fv;

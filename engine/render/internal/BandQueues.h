@@ -22,7 +22,6 @@ class BandQueues {
   // Bands starting at those rows (rising, the first 0) over a frame `height` rows high, all empty.
   // Not while a drawing thread drains one.
   void start(const std::vector<int>& tops, int height);
-  int getBandCount() const { return bandCount; }
   int getTop(int band) const { return bands[static_cast<size_t>(band)]->top; }
   int getBottom(int band) const { return bands[static_cast<size_t>(band)]->bottom; }
 

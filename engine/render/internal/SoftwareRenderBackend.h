@@ -117,8 +117,12 @@ class SoftwareRenderBackend : public RenderBackend {
   SpanScratch& freshScratch(int thread);
   // About what drawing the recorded frame costs, in the units bands are cut by.
   int64_t estimateCost() const;
+  // What clearing a row costs in those units (nothing once the frame was drawn).
+  int64_t clearingCost() const;
   // The threads this frame is drawn on, with the helpers among them ready.
   int chooseThreads(int64_t cost);
+  // The helpers of threadsInUse, made if need be and called to the next rounds.
+  void readyHelpers();
   // Empties the cost recorded so far (a new frame, or the frame drawn).
   void forgetCosts();
   // Each row's cost from what was recorded, for the planner.

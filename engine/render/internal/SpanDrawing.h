@@ -27,6 +27,11 @@ struct SpanSource {
   const PictureRows* rows = nullptr;
 };
 
+// Whether two sources read alike: the same picture, tint and sampling (steps aside).
+inline bool sameSampling(const SpanSource& a, const SpanSource& b) {
+  return a.pixels == b.pixels && a.color == b.color && a.nearest == b.nearest;
+}
+
 // What a drawing thread read lately, ready to use again. A picture drawn unturned reads the same
 // texels on many rows: magnified, the same picture row for several rows in a row (four, for pixel
 // art at scale 4); scaled smoothly, each picture row for two rows, blended with the row above
