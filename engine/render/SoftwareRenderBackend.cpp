@@ -44,11 +44,7 @@ constexpr int MAX_DRAWING_THREADS = 8;
 // How many commands ahead of the one drawn a band asks for the next ones' records.
 constexpr size_t PREFETCH_AHEAD = 4;
 
-// Writes the cache lines of an array back to memory and out of every core's cache. After the
-// drawing threads have read the recorded frame, each of them holds copies of its lines; the next
-// frame's recording, on one thread, would otherwise have to take every line back from their
-// caches at its first write, one line at a time (it made the recording of a busy frame take
-// twice as long).
+// Writes the cache lines of an array back to memory and out of every core's cache.
 void releaseLines(const void* data, size_t bytes) {
 #if defined(__x86_64__) || defined(__i386__)
   const auto first = reinterpret_cast<uintptr_t>(data) & ~uintptr_t{63};
@@ -265,11 +261,22 @@ void SoftwareRenderBackend::startStream(int threads) {
 }
 
 void SoftwareRenderBackend::finishStream(bool whole) {
-  const std::chrono::nanoseconds recording = std::chrono::steady_clock::now() - recordingStart;
   queues.close();
+  // Before this thread's own band: the band is cut for what the recording takes, this included.
+  releaseLastRecording();
+  const std::chrono::nanoseconds recording = std::chrono::steady_clock::now() - recordingStart;
   workers->finish();
   streaming = false;
   if (whole) planner.learn(bandTimes, recording);
+}
+
+void SoftwareRenderBackend::releaseLastRecording() {
+  if (!lastRecordingShared) return;
+  lastRecordingShared = false;
+  lastCommands.forEachPiece(0, lastCommands.size(), [](const Command* first, size_t n) {
+    releaseLines(first, n * sizeof(Command));
+  });
+  lastVertices.forEachUsed([](const Vertex* first, size_t bytes) { releaseLines(first, bytes); });
 }
 
 void SoftwareRenderBackend::settle() {
@@ -295,17 +302,16 @@ void SoftwareRenderBackend::endFrame() {
     else
       workers->run(static_cast<int>(planner.getOrder().size()), bandJob);
   }
-  if (threads > 1) {
-    // The recorded frame, out of the caches of the threads that read it.
-    commands.forEachPiece(0, commands.size(), [](const Command* first, size_t n) {
-      releaseLines(first, n * sizeof(Command));
-    });
-    vertices.forEachUsed([](const Vertex* first, size_t bytes) { releaseLines(first, bytes); });
-  }
   std::chrono::nanoseconds work{0};
   for (const BandPlanner::BandTime& time : bandTimes) work += time.drawing;
   if (chooser) chooser->drawn(threads, cost, work);
+  // A streamed frame released it while its helpers drew.
+  releaseLastRecording();
   clearPending = false;
+  // The next frame is recorded into the one before this, released by now.
+  std::swap(commands, lastCommands);
+  std::swap(vertices, lastVertices);
+  lastRecordingShared = threads > 1;
   commands.clear();
   vertices.clear();
   keptTextures.clear();

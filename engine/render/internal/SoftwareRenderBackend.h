@@ -111,6 +111,8 @@ class SoftwareRenderBackend : public RenderBackend {
   void finishStream(bool whole);
   // A frame still being streamed is finished first: the surface is the caller's again.
   void settle();
+  // The last recording, out of the caches of the threads that read it, if that is still due.
+  void releaseLastRecording();
   // Scratches for that many threads, for a new frame.
   void makeScratches(int threads);
   // A drawing thread's scratch, on that thread, emptied at its first use in a frame.
@@ -145,6 +147,15 @@ class SoftwareRenderBackend : public RenderBackend {
   // The frame recorded so far: read by the drawing threads while more is added.
   StableList<Command> commands;
   StableRuns<Vertex> vertices;
+  // The recording before, taken in turn with this one. Once several threads have read a
+  // recording, each holds copies of its lines; the recording thread would have to take every
+  // line back from their caches at its first write, one at a time (it made the recording of a
+  // busy frame take twice as long). So the lines are written back and dropped from every cache
+  // before they are written again, during the next frame: where that frame is streamed, while
+  // the helpers draw.
+  StableList<Command> lastCommands;
+  StableRuns<Vertex> lastVertices;
+  bool lastRecordingShared = false;
   std::vector<RefPtr<Texture>> keptTextures;
   int drawingThreads = AUTOMATIC_THREADS;
   int threadsInUse = 1;
