@@ -76,8 +76,7 @@ void BandPlanner::planStream(int threads, int height) {
   if (costs.size() != rows) costs.assign(rows, 1);
   if (rowWeight.size() != rows) rowWeight.assign(rows, 1.0);
   planned.resize(rows);
-  for (size_t y = 0; y < rows; ++y)
-    planned[y] = static_cast<double>(costs[y]) * rowWeight[y];
+  for (size_t y = 0; y < rows; ++y) planned[y] = static_cast<double>(costs[y]) * rowWeight[y];
   std::vector<double> shares(static_cast<size_t>(threads), 1.0);
   shares.back() = recorderShare;
   cut(planned, shares, height, height);

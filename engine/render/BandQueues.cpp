@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/render/internal/CacheLines.h"
 #include "engine/render/internal/Spinning.h"
 
 namespace eng {
@@ -50,6 +51,14 @@ void BandQueues::close() {
     band.ready.store(band.handed, std::memory_order_release);
   }
   closed.store(true, std::memory_order_release);
+}
+
+void BandQueues::release() const {
+  for (int k = 0; k < bandCount; ++k) {
+    bands[static_cast<size_t>(k)]->list.forEachPiece(
+        0, bands[static_cast<size_t>(k)]->list.size(),
+        [](const uint32_t* first, size_t n) { releaseLines(first, n * sizeof(uint32_t)); });
+  }
 }
 
 std::chrono::nanoseconds BandQueues::waitForMore(const Band& band, size_t done) const {

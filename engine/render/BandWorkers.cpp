@@ -13,6 +13,8 @@ namespace {
 // last bands by then, and a sleep would add a wake-up to the frame. A helper that has served its
 // round sleeps at once: nothing spins between frames.
 constexpr std::chrono::microseconds SPIN{200};
+// How long a helper woken ahead of a round spins for it before it sleeps again.
+constexpr std::chrono::microseconds SPIN_FOR_ROUND{200};
 
 // Waits until `value` holds something other than `old`, spinning for up to `spin` first; returns
 // what it holds then.
@@ -46,7 +48,7 @@ BandWorkers::BandWorkers(int count) {
 BandWorkers::~BandWorkers() {
   stopping.store(true, std::memory_order_release);
   for (auto& helper : helpers) {
-    helper->call.fetch_add(1, std::memory_order_release);
+    helper->call.fetch_add(2, std::memory_order_release);
     helper->call.notify_one();
   }
   for (auto& helper : helpers) helper->thread.join();
@@ -59,6 +61,12 @@ void BandWorkers::setHelpersInUse(int count) {
 void BandWorkers::run(int bands, const std::function<void(int, int)>& work) {
   start(bands, work);
   finish();
+}
+
+void BandWorkers::wake() {
+  for (int i = 0; i < inUse; ++i)
+    helpers[static_cast<size_t>(i)]->call.store(2 * round + 1, std::memory_order_release);
+  callChildren(-1);
 }
 
 void BandWorkers::start(int bands, const std::function<void(int, int)>& work) {
@@ -76,7 +84,7 @@ void BandWorkers::start(int bands, const std::function<void(int, int)>& work) {
   helpersBusy.store(inUse, std::memory_order_relaxed);
   ++round;
   for (int i = 0; i < inUse; ++i)
-    helpers[static_cast<size_t>(i)]->call.store(round, std::memory_order_release);
+    helpers[static_cast<size_t>(i)]->call.store(2 * round, std::memory_order_release);
   callChildren(-1);
 }
 
@@ -109,12 +117,15 @@ void BandWorkers::drain(int thread) {
 }
 
 void BandWorkers::serve(Helper& helper, int thread) {
-  uint32_t served = 0;
+  uint32_t seen = 0;
   for (;;) {
-    const uint32_t round = awaitChange(helper.call, served, std::chrono::microseconds{0});
+    // Woken ahead (an odd call), the round comes in a moment.
+    const bool ahead = seen % 2 == 1;
+    seen = awaitChange(helper.call, seen, ahead ? SPIN_FOR_ROUND : std::chrono::microseconds{0});
     if (stopping.load(std::memory_order_acquire)) return;
-    served = round;
+    // At every change: a helper may have gone back to sleep before its round came.
     callChildren(thread - 1);
+    if (seen % 2 == 1) continue;
     drain(thread);
     // Only the last one to finish wakes the caller, which waits for the count to reach 0.
     if (helpersBusy.fetch_sub(1, std::memory_order_acq_rel) == 1) helpersBusy.notify_one();

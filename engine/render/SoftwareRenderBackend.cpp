@@ -12,14 +12,11 @@
 #include <limits>
 #include <thread>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/internal/BandPlanner.h"
 #include "engine/render/internal/BandWorkers.h"
+#include "engine/render/internal/CacheLines.h"
 #include "engine/render/internal/DrawingThreadChooser.h"
 #include "engine/render/internal/FrameScaler.h"
 #include "engine/render/internal/PictureRows.h"
@@ -43,19 +40,6 @@ constexpr int64_t ROW_COST = 24;
 constexpr int MAX_DRAWING_THREADS = 8;
 // How many commands ahead of the one drawn a band asks for the next ones' records.
 constexpr size_t PREFETCH_AHEAD = 4;
-
-// Writes the cache lines of an array back to memory and out of every core's cache.
-void releaseLines(const void* data, size_t bytes) {
-#if defined(__x86_64__) || defined(__i386__)
-  const auto first = reinterpret_cast<uintptr_t>(data) & ~uintptr_t{63};
-  const uintptr_t end = reinterpret_cast<uintptr_t>(data) + bytes;
-  for (uintptr_t line = first; line < end; line += 64)
-    _mm_clflush(reinterpret_cast<const void*>(line));
-#else
-  (void)data;
-  (void)bytes;
-#endif
-}
 
 }  // namespace
 
@@ -150,6 +134,15 @@ void SoftwareRenderBackend::readyHelpers() {
 void SoftwareRenderBackend::beginFrame(const Color4B& c) {
   // A frame begun again before it ended is dropped.
   settle();
+  // Busy frames come in runs: while the last one took several threads, this one goes to them
+  // as it is recorded. They are woken first, to come to while the frame is set up.
+  const int threads = chooser ? chooser->getCurrent() : drawingThreads;
+  const bool stream = threads > 1 && surface->h > BandPlanner::MIN_BAND_ROWS;
+  if (stream) {
+    threadsInUse = threads;
+    readyHelpers();
+    workers->wake();
+  }
   clearPixel = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
   clearPending = true;
   commands.clear();
@@ -163,10 +156,7 @@ void SoftwareRenderBackend::beginFrame(const Color4B& c) {
   lastTexture = nullptr;
   anyDrawn = false;
   batchCount = 0;
-  // Busy frames come in runs: while the last one took several threads, this one goes to them
-  // as it is recorded.
-  const int threads = chooser ? chooser->getCurrent() : drawingThreads;
-  if (threads > 1 && surface->h > BandPlanner::MIN_BAND_ROWS) startStream(threads);
+  if (stream) startStream(threads);
 }
 
 void SoftwareRenderBackend::setClip(const PixelRect* rect) {
@@ -249,8 +239,6 @@ void SoftwareRenderBackend::noteCover(const Command& command, const Vertex* six)
 }
 
 void SoftwareRenderBackend::startStream(int threads) {
-  threadsInUse = threads;
-  readyHelpers();
   planner.planStream(threads, surface->h);
   queues.start(planner.getTops(), surface->h);
   bandTimes.assign(planner.getTops().size(), BandPlanner::BandTime{});
@@ -307,6 +295,8 @@ void SoftwareRenderBackend::endFrame() {
   if (chooser) chooser->drawn(threads, cost, work);
   // A streamed frame released it while its helpers drew.
   releaseLastRecording();
+  // A few hundred lines: at once.
+  if (threads > 1) queues.release();
   clearPending = false;
   // The next frame is recorded into the one before this, released by now.
   std::swap(commands, lastCommands);

@@ -29,6 +29,9 @@ class BandQueues {
   void add(int top, int bottom, uint32_t index);
   // Hands over whatever was added: every band is complete.
   void close();
+  // Once the bands are drawn: their lists out of the caches of the threads that read them, for
+  // the recording thread to fill again (see CacheLines.h).
+  void release() const;
 
   // On a drawing thread: calls draw(indices, count) with the band's commands, in their order, as
   // they are handed over, until it is complete and all drawn. Returns the time spent waiting

@@ -33,6 +33,10 @@ class BandWorkers {
   // Calls job(k, thread) once for each k in 0..bands-1 on this thread (thread 0) and the helpers
   // in use (threads 1 to getHelpersInUse()), and returns when all are done.
   void run(int bands, const std::function<void(int, int)>& job);
+  // Wakes the helpers in use for a round about to start, so that they are awake by then: a
+  // sleeping thread takes over ten microseconds to come to. They spin for a while, then sleep
+  // again if no round came.
+  void wake();
   // run() in two halves: start() sets the helpers in use to the jobs and returns at once;
   // finish() takes the jobs still left on this thread and returns once every job is done. The
   // job lives until then; nothing else is called between the two.
@@ -44,7 +48,8 @@ class BandWorkers {
  private:
   struct Helper {
     std::thread thread;
-    // The round it is called to; it sleeps while this is the round it last served.
+    // Twice the round it is called to, or that plus one when woken for the round after: it
+    // sleeps while this is what it last saw.
     std::atomic<uint32_t> call{0};
   };
 

@@ -105,7 +105,7 @@ class SoftwareRenderBackend : public RenderBackend {
                     SpanScratch& scratch);
   // Notes the rows a just recorded command hides whole (an opaque unturned quad across the frame).
   void noteCover(const Command& command, const Vertex* six);
-  // Starts handing the frame to that many threads as it is recorded.
+  // Starts handing the frame to that many threads as it is recorded (the helpers readied).
   void startStream(int threads);
   // Hands over the rest and waits for the drawing threads; the plan learns from a whole frame.
   void finishStream(bool whole);
@@ -148,11 +148,8 @@ class SoftwareRenderBackend : public RenderBackend {
   StableList<Command> commands;
   StableRuns<Vertex> vertices;
   // The recording before, taken in turn with this one. Once several threads have read a
-  // recording, each holds copies of its lines; the recording thread would have to take every
-  // line back from their caches at its first write, one at a time (it made the recording of a
-  // busy frame take twice as long). So the lines are written back and dropped from every cache
-  // before they are written again, during the next frame: where that frame is streamed, while
-  // the helpers draw.
+  // recording, its lines are released (CacheLines.h) before it is written again: during the next
+  // frame, while the helpers draw where that frame is streamed.
   StableList<Command> lastCommands;
   StableRuns<Vertex> lastVertices;
   bool lastRecordingShared = false;

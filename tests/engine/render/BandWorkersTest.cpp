@@ -10,7 +10,8 @@
 namespace {
 
 // Round after round on the same helpers, with fewer or more of them in use, and rounds run at
-// once or started and finished apart (the helpers at work meanwhile): every band is done exactly
+// once, started and finished apart (the helpers at work meanwhile), or with the helpers woken
+// ahead of the round, which may come after they went back to sleep: every band is done exactly
 // once, only by the threads in use, and the round is over when run or finish returns.
 TEST(BandWorkers, EveryBandOnceOnTheThreadsInUse) {
   struct Round {
@@ -30,12 +31,22 @@ TEST(BandWorkers, EveryBandOnceOnTheThreadsInUse) {
         if (thread < 0 || thread > round.inUse) strayThread = thread;
         done[static_cast<size_t>(band)].fetch_add(1);
       };
-      if (repeat % 2 == 0) {
-        workers.run(round.bands, job);
-      } else {
-        workers.start(round.bands, job);
-        if (repeat % 10 == 1) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        workers.finish();
+      switch (repeat % 4) {
+        case 0:
+          workers.run(round.bands, job);
+          break;
+        case 1:
+          workers.start(round.bands, job);
+          if (repeat % 10 == 1) std::this_thread::sleep_for(std::chrono::microseconds(200));
+          workers.finish();
+          break;
+        default:
+          workers.wake();
+          // Long enough, now and then, for them to sleep again before the round.
+          if (repeat % 8 == 3) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          workers.start(round.bands, job);
+          workers.finish();
+          break;
       }
       EXPECT_EQ(strayThread.load(), -1);
       for (int band = 0; band < round.bands; ++band)
@@ -44,6 +55,8 @@ TEST(BandWorkers, EveryBandOnceOnTheThreadsInUse) {
   }
   workers.setHelpersInUse(99);
   EXPECT_EQ(workers.getHelpersInUse(), 7);
+  // Woken for a round that never comes: they end with the workers all the same.
+  workers.wake();
 }
 
 }  // namespace
