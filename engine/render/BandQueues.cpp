@@ -55,9 +55,10 @@ void BandQueues::close() {
 
 void BandQueues::release() const {
   for (int k = 0; k < bandCount; ++k) {
-    bands[static_cast<size_t>(k)]->list.forEachPiece(
-        0, bands[static_cast<size_t>(k)]->list.size(),
-        [](const uint32_t* first, size_t n) { releaseLines(first, n * sizeof(uint32_t)); });
+    const StableList<uint32_t>& list = bands[static_cast<size_t>(k)]->list;
+    list.forEachPiece(0, list.size(), [](const uint32_t* first, size_t n) {
+      releaseLines(first, n * sizeof(uint32_t));
+    });
   }
 }
 

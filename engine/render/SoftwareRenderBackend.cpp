@@ -60,7 +60,7 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::create(int width, 
   b.clip = PixelRect{0, 0, width, height};
   b.clearPixel = SDL_MapRGBA(surface->format, 0, 0, 0, 0);
   b.coveredBy = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(height));
-  for (int y = 0; y < height; ++y) b.coveredBy[static_cast<size_t>(y)].store(-1);
+  b.forgetCovers();
   b.forgetCosts();
   b.bandJob = [&b](int k, int thread) {
     b.drawBand(b.planner.getOrder()[static_cast<size_t>(k)], thread);
@@ -149,8 +149,7 @@ void SoftwareRenderBackend::beginFrame(const Color4B& c) {
   vertices.clear();
   keptTextures.clear();
   refusedCommands = false;
-  for (int y = 0; y < surface->h; ++y)
-    coveredBy[static_cast<size_t>(y)].store(-1, std::memory_order_relaxed);
+  forgetCovers();
   forgetCosts();
   clip = PixelRect{0, 0, surface->w, surface->h};
   lastTexture = nullptr;
@@ -306,6 +305,11 @@ void SoftwareRenderBackend::endFrame() {
   vertices.clear();
   keptTextures.clear();
   forgetCosts();
+}
+
+void SoftwareRenderBackend::forgetCovers() {
+  for (int y = 0; y < surface->h; ++y)
+    coveredBy[static_cast<size_t>(y)].store(-1, std::memory_order_relaxed);
 }
 
 void SoftwareRenderBackend::forgetCosts() {

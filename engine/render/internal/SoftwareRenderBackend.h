@@ -125,6 +125,8 @@ class SoftwareRenderBackend : public RenderBackend {
   int chooseThreads(int64_t cost);
   // The helpers of threadsInUse, made if need be and called to the next rounds.
   void readyHelpers();
+  // No row hidden yet (a new frame).
+  void forgetCovers();
   // Empties the cost recorded so far (a new frame, or the frame drawn).
   void forgetCosts();
   // Each row's cost from what was recorded, for the planner.
